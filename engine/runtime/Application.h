@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// Where the frame loop is; routines registering waits read it.
+enum class FramePhase { Idle, Clocks, PlatformEvents, Start, Update, Routines, Animation, LateUpdate, Render,
+                        EndOfFrame, DestroySweep, SceneOperations };
+
+// The frame loop and the app's run state.
+class Application {
+public:
+    // One frame of the given length; the default is one frame at the target frame rate.
+    static void StepFrame();
+    static void StepFrame(double dt);
+    static FramePhase CurrentPhase();
+
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    // Going to the background: OnApplicationPause(true) at once, preferences saved; no frame
+    // runs until Resume, which delivers OnApplicationPause(false).
+    static void Pause();
+    static void Resume();
+    static bool IsPaused();
+    // Real time passing while in the background.
+    static void AdvanceBackgroundTime(double seconds);
+
+    static void Quit();
+    static bool IsQuitRequested();
+
+    // Tears every engine service down to its fresh state (tests replay launches with it).
+    static void ResetForTests();
+};
+
+}  // namespace engine

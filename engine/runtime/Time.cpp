@@ -1,0 +1,60 @@
+#include "engine/runtime/Time.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct ClockState {
+    double scaledTime = 0;
+    double unscaledTime = 0;
+    double realtime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    int64_t frameCount = 0;
+    DateTime start{2026, 1, 1, 9, 0, 0};
+};
+
+ClockState& State() {
+    static ClockState state;
+    return state;
+}
+
+}  // namespace
+
+float Time::DeltaTime() { return State().deltaTime; }
+double Time::TimeAsDouble() { return State().scaledTime; }
+float Time::TimeScale() { return State().timeScale; }
+void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
+float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+double Time::UnscaledTime() { return State().unscaledTime; }
+double Time::RealtimeSinceStartup() { return State().realtime; }
+
+DateTime Time::Now() {
+    return State().start.AddSeconds(static_cast<int64_t>(std::floor(State().realtime)));
+}
+
+void Time::SetStartTime(const DateTime& start) { State().start = start; }
+int64_t Time::FrameCount() { return State().frameCount; }
+
+void Time::AdvanceFrame(double dt) {
+    auto& s = State();
+    double scaled = dt * s.timeScale;
+    s.scaledTime += scaled;
+    s.unscaledTime += dt;
+    s.realtime += dt;
+    s.deltaTime = static_cast<float>(scaled);
+    s.unscaledDeltaTime = static_cast<float>(dt);
+    ++s.frameCount;
+}
+
+void Time::AdvanceRealTime(double seconds) { State().realtime += seconds; }
+
+void Time::Reset() {
+    DateTime start = State().start;
+    State() = ClockState{};
+    State().start = start;
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/runtime/DateTime.h"
+
+#include <cstdint>
+
+namespace engine {
+
+// Every clock the app reads. All accumulate in double; frame deltas are handed out as float.
+// Nothing reads the host clock: the frame loop and tests advance these.
+class Time {
+public:
+    // Scaled game time.
+    static float DeltaTime();
+    static double TimeAsDouble();
+    static float TimeSinceLevelStart() { return static_cast<float>(TimeAsDouble()); }
+    static float TimeScale();
+    static void SetTimeScale(float scale);
+
+    // Unscaled frame time: never includes time spent in the background.
+    static float UnscaledDeltaTime();
+    static double UnscaledTime();
+
+    // Monotonic real time: unscaled frame time plus time advanced while paused.
+    static double RealtimeSinceStartup();
+
+    // Local wall clock: the start time plus monotonic time, in whole seconds.
+    static DateTime Now();
+    static void SetStartTime(const DateTime& start);
+
+    static int64_t FrameCount();
+
+    // Frame loop and test side.
+    static void AdvanceFrame(double dt);
+    static void AdvanceRealTime(double seconds);
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/runtime/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string tag = "") : m_tag(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override {
+        Note(std::string("OnDisable active=") + (GetGameObject()->ActiveInHierarchy() ? "1" : "0"));
+    }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+
+    std::string m_tag;
+
+private:
+    void Note(const std::string& what) {
+        if (g_calls) g_calls->push_back((m_tag.empty() ? Name() : m_tag) + ":" + what);
+    }
+};
+
+// Destroys its own object in Awake, as a keep-first singleton's later copy does.
+class SelfDestroyer : public Component {
+public:
+    void Awake() override {
+        Destroy(GetGameObject());
+        if (g_calls) g_calls->push_back("rest of Awake ran");
+    }
+    void Start() override {
+        if (g_calls) g_calls->push_back("SelfDestroyer:Start");
+    }
+};
+
+class ObjectModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::ResetForTests();
+        g_calls = &calls;
+    }
+    void TearDown() override {
+        g_calls = nullptr;
+        Application::ResetForTests();
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(ObjectModelTest, DestroyedHandlesReadEmptyAtOnceAndCallbacksRunInTheSweep) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    auto* recorder = child->AddComponent<Recorder>();
+    Ref<GameObject> parentRef(parent);
+    Ref<Recorder> recorderRef(recorder);
+    Application::StepFrame();
+    calls.clear();
+
+    Destroy(parent);
+    EXPECT_FALSE(parentRef.IsAlive());
+    EXPECT_FALSE(recorderRef.IsAlive());
+    EXPECT_TRUE(World::ActiveScene()->GetRootGameObjects().empty());
+    EXPECT_TRUE(calls.empty()) << "callbacks wait for the sweep";
+
+    Application::StepFrame();
+    // The dying object still reads as active inside its own OnDisable.
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:OnDisable active=1", "child:OnDestroy"}));
+}
+
+TEST_F(ObjectModelTest, LifecycleOrderOnCreateAndAcrossFrames) {
+    GameObject* o = GameObject::Create("o");
+    o->AddComponent<Recorder>("a");
+    o->AddComponent<Recorder>("b");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+    calls.clear();
+    Application::StepFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update"}));
+}
+
+TEST_F(ObjectModelTest, BuildWakesTreeInPreOrderAfterItIsWhole) {
+    World::BeginBuild();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>();
+    GameObject* first = GameObject::Create("first", root->GetTransform());
+    first->AddComponent<Recorder>();
+    GameObject* inner = GameObject::Create("inner", first->GetTransform());
+    inner->AddComponent<Recorder>();
+    GameObject* second = GameObject::Create("second", root->GetTransform());
+    second->AddComponent<Recorder>();
+    EXPECT_TRUE(calls.empty());
+    World::EndBuild();
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:Awake", "root:OnEnable", "first:Awake", "first:OnEnable",
+                                               "inner:Awake", "inner:OnEnable", "second:Awake", "second:OnEnable"}));
+}
+
+TEST_F(ObjectModelTest, InactiveObjectsWakeOnFirstActivationAndDisableWithParent) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    child->SetActive(false);
+    child->AddComponent<Recorder>();
+    EXPECT_TRUE(calls.empty());
+    child->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:Awake", "child:OnEnable"}));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:OnDisable active=0"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_EQ(parent->GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(parent->GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+TEST_F(ObjectModelTest, SelfDestroyInAwakeFinishesAwakeAndNeverStarts) {
+    GameObject* o = GameObject::Create("copy");
+    o->AddComponent<SelfDestroyer>();
+    Application::StepFrame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"rest of Awake ran"}));
+}
+
+TEST_F(ObjectModelTest, ChildCreatedUnderDestroyedObjectGoesWithIt) {
+    GameObject* parent = GameObject::Create("parent");
+    Destroy(parent);
+    GameObject* late = GameObject::Create("late", parent->GetTransform());
+    EXPECT_TRUE(late->IsDestroyed());
+    Application::StepFrame();
+    EXPECT_EQ(World::ActiveScene()->ObjectCount(), 0u);
+}
+
+TEST_F(ObjectModelTest, DelayedDestroyUsesScaledTime) {
+    GameObject* o = GameObject::Create("o");
+    Ref<GameObject> ref(o);
+    Destroy(o, 1.0);
+    for (int i = 0; i < 29; ++i) Application::StepFrame(1.0 / 30);
+    EXPECT_TRUE(ref.IsAlive());
+    Application::StepFrame(1.0 / 30);
+    EXPECT_FALSE(ref.IsAlive());
+}
+
+TEST_F(ObjectModelTest, PauseGoesNewestSceneFirstThenKeptObjects) {
+    GameObject* base = GameObject::Create("base");
+    base->AddComponent<Recorder>();
+    GameObject* kept = GameObject::Create("kept");
+    kept->AddComponent<Recorder>();
+    DontDestroyOnLoad(kept);
+    Scene* mode = World::CreateScene("Mode");
+    World::SetActiveScene(mode);
+    GameObject* modeObject = GameObject::Create("mode");
+    modeObject->AddComponent<Recorder>();
+    EXPECT_EQ(modeObject->GetScene(), mode);
+    calls.clear();
+    Application::Pause();
+    EXPECT_EQ(calls, (std::vector<std::string>{"mode:Pause", "base:Pause", "kept:Pause"}));
+    Application::StepFrame();  // ignored while paused
+    EXPECT_EQ(calls.size(), 3u);
+    Application::Resume();
+    EXPECT_EQ(calls.back(), "kept:Resume");
+}
+
+TEST_F(ObjectModelTest, TearDownSceneKeepsKeptObjects) {
+    GameObject* kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    GameObject* doomed = GameObject::Create("doomed");
+    doomed->AddComponent<Recorder>();
+    Ref<GameObject> keptRef(kept), doomedRef(doomed);
+    World::TearDownScene(World::ActiveScene());
+    EXPECT_TRUE(keptRef.IsAlive());
+    EXPECT_FALSE(doomedRef.IsAlive());
+    EXPECT_EQ(calls.back(), "doomed:OnDestroy");
+}
+
+TEST_F(ObjectModelTest, SetParentKeepsWorldPositionAndFindsByPath) {
+    GameObject* a = GameObject::Create("a");
+    a->GetTransform()->SetPosition({1, 2, 3});
+    GameObject* b = GameObject::Create("b");
+    b->GetTransform()->SetPosition({5, 5, 5});
+    b->GetTransform()->SetParent(a->GetTransform());
+    EXPECT_NEAR(b->GetTransform()->LocalPosition().x, 4, 1e-5);
+    EXPECT_NEAR(b->GetTransform()->Position().z, 5, 1e-5);
+    GameObject::Create("c", b->GetTransform());
+    EXPECT_NE(a->GetTransform()->Find("b/c"), nullptr);
+    EXPECT_EQ(a->GetTransform()->Find("b/x"), nullptr);
+    EXPECT_EQ(World::ActiveScene()->GetRootGameObjects().size(), 1u);
+}
+
+}  // namespace
