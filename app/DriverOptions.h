@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/runtime/PlatformSettings.h"
+
+#include <string>
+
+// What the `dinoglobe` command was asked to do.
+struct DriverOptions {
+    std::string mode = "tour";  // tour | run | play
+    std::string scriptPath;
+    std::string dataDir;  // empty: a fresh temporary folder
+    bool engineLog = false;
+    bool times = false;
+    std::string apiHost = "local";
+    std::string contentHost = "local";
+    engine::PlatformSettings platform;
+};
