@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/net/WebTransport.h"
+
+#include <cstddef>
+#include <map>
+#include <memory>
+
+namespace engine {
+
+// Real transfers on libcurl's multi interface, driven only from Poll on the main thread.
+// Poll runs in lockstep with frames: it returns once every transfer has ended or received
+// new body data since the previous Poll; curl's own time-out bounds each wait.
+class CurlTransport : public WebTransport {
+public:
+    CurlTransport();
+    ~CurlTransport() override;
+    CurlTransport(const CurlTransport&) = delete;
+    CurlTransport& operator=(const CurlTransport&) = delete;
+
+    void Start(const WebTransferRequest& request) override;
+    void Cancel(uint64_t id) override;
+    std::vector<WebTransferUpdate> Poll() override;
+
+private:
+    struct Transfer;
+    static size_t WriteBody(char* data, size_t size, size_t count, void* user);
+    void Remove(uint64_t id);
+
+    void* m_multi = nullptr;
+    std::map<uint64_t, std::unique_ptr<Transfer>> m_transfers;
+};
+
+}  // namespace engine

@@ -1,0 +1,255 @@
+#include "engine/log/Debug.h"
+#include "engine/log/Transcript.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                (std::string("dinoglobe-prefs-") + info->name() + "-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        Paths::Reset();
+        Paths::SetPersistentDataPath(m_dir);
+        Prefs::Reset();
+        AtomicFile::Reset();
+        m_logSink = Debug::AddSink([this](LogLevel level, const std::string& text) {
+            if (level == LogLevel::Warning) m_warnings.push_back(text);
+        });
+        m_transcriptSink = Transcript::AddSink([this](const std::string& line) { m_transcript.push_back(line); });
+    }
+
+    void TearDown() override {
+        Debug::RemoveSink(m_logSink);
+        Transcript::RemoveSink(m_transcriptSink);
+        Prefs::Reset();
+        AtomicFile::Reset();
+        Paths::Reset();
+        fs::remove_all(m_dir);
+    }
+
+    static void WriteRaw(const fs::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+
+    // A fresh process: memory gone, the file read again.
+    static void Relaunch() {
+        Prefs::Reset();
+        Prefs::Load();
+    }
+
+    fs::path m_dir;
+    std::vector<std::string> m_warnings;
+    std::vector<std::string> m_transcript;
+    int m_logSink = 0;
+    int m_transcriptSink = 0;
+};
+
+TEST_F(PrefsTest, WriteInterruptedBeforeRenameLeavesOldFileWhole) {
+    Prefs::SetInt("Counter", 1);
+    Prefs::SetString("Config", std::string(4096, 'a'));
+    ASSERT_TRUE(Prefs::Save());
+    const auto before = AtomicFile::Read(Prefs::FilePath());
+    ASSERT_TRUE(before);
+
+    Prefs::SetInt("Counter", 2);
+    Prefs::SetString("Config", std::string(8192, 'b'));
+    AtomicFile::StopNextWriteBeforeRename();
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(fs::exists(AtomicFile::TempPathFor(Prefs::FilePath())));
+    EXPECT_EQ(AtomicFile::Read(Prefs::FilePath()), before);
+    EXPECT_TRUE(Prefs::IsDirty());
+
+    // The next frame's save replaces the stale temp file and succeeds.
+    EXPECT_TRUE(Prefs::SaveIfDirty());
+    EXPECT_FALSE(fs::exists(AtomicFile::TempPathFor(Prefs::FilePath())));
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("Counter"), 2);
+    EXPECT_EQ(Prefs::GetString("Config"), std::string(8192, 'b'));
+    EXPECT_TRUE(m_warnings.size() == 1 && m_warnings[0].find("could not be saved") != std::string::npos)
+        << "the interrupted save is reported once";
+}
+
+TEST_F(PrefsTest, AtomicWriteAppliesPermissionsEvenOverAStaleTempFile) {
+    const fs::path target = m_dir / "record.bin";
+    WriteRaw(AtomicFile::TempPathFor(target), "stale");
+    fs::permissions(AtomicFile::TempPathFor(target), fs::perms::all);
+    ASSERT_TRUE(AtomicFile::Write(target, "fresh", 0600));
+    EXPECT_EQ(AtomicFile::Read(target), "fresh");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(PrefsTest, CorruptFileIsSetAsideWithWarningAndStoreStartsEmpty) {
+    const std::vector<std::string> corrupt = {
+        "",
+        "{ not json",
+        "[1, 2]",
+        R"({"values": {}})",
+        R"({"version": 2, "values": {}})",
+        R"({"version": 1, "values": {"a": {"type": "int", "value": "7"}}})",
+        R"({"version": 1, "values": {"a": {"type": "int", "value": 2147483648}}})",
+        R"({"version": 1, "values": {"a": {"type": "int", "value": 1.5}}})",
+        R"({"version": 1, "values": {"a": {"type": "bool", "value": true}}})",
+        R"({"version": 1, "values": {"a": {"type": "string"}}})",
+        R"({"version": 1, "values": {"ok": {"type": "int", "value": 1}, "a": 3}})",
+        R"({"version": 1, "values": {"ok": {"type": "string", "value": "trunc)",
+    };
+    const fs::path file = Prefs::FilePath();
+    for (size_t i = 0; i < corrupt.size(); ++i) {
+        SCOPED_TRACE(corrupt[i]);
+        m_warnings.clear();
+        Prefs::SetInt("Stale", 5);  // Load must not keep what was in memory
+        WriteRaw(file, corrupt[i]);
+        Prefs::Load();
+
+        EXPECT_TRUE(Prefs::Keys().empty());
+        EXPECT_FALSE(Prefs::IsDirty());
+        const fs::path moved = file.string() + ".corrupt-" + std::to_string(i + 1);
+        ASSERT_EQ(m_warnings.size(), 1u);
+        EXPECT_EQ(m_warnings[0], "Preferences file " + file.string() + " is corrupt; it was moved to " +
+                                     moved.string() + " and preferences start empty.");
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(AtomicFile::Read(moved), corrupt[i]) << "set aside, never lost";
+    }
+
+    // A fresh store saves beside the kept copies.
+    Prefs::SetInt("A", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("A"), 1);
+    EXPECT_TRUE(fs::exists(file.string() + ".corrupt-1"));
+}
+
+TEST_F(PrefsTest, UnreadableFileIsSetAsideToo) {
+    fs::create_directories(Prefs::FilePath());  // a folder where the file should be
+    Prefs::Load();
+    EXPECT_TRUE(Prefs::Keys().empty());
+    ASSERT_EQ(m_warnings.size(), 1u);
+    EXPECT_EQ(m_warnings[0], "Preferences file " + Prefs::FilePath().string() + " cannot be read; it was moved to " +
+                                 Prefs::FilePath().string() + ".corrupt-1 and preferences start empty.");
+    Prefs::SetInt("A", 1);
+    EXPECT_TRUE(Prefs::Save());
+}
+
+TEST_F(PrefsTest, MissingFileIsAnEmptyStoreWithoutWarning) {
+    Prefs::Load();
+    EXPECT_TRUE(Prefs::Keys().empty());
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_TRUE(Prefs::SaveIfDirty());
+    EXPECT_FALSE(fs::exists(Prefs::FilePath())) << "nothing changed, nothing written";
+}
+
+TEST_F(PrefsTest, TypeOfKeyMatters) {
+    Prefs::SetString("S", "5");
+    Prefs::SetInt("I", 5);
+    Prefs::SetFloat("F", 5.0f);
+
+    EXPECT_EQ(Prefs::GetInt("S", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("S", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("I", "none"), "none");
+    EXPECT_EQ(Prefs::GetFloat("I", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetInt("F", -1), -1);
+    EXPECT_EQ(Prefs::GetString("F", "none"), "none");
+    EXPECT_TRUE(Prefs::HasKey("S") && Prefs::HasKey("I") && Prefs::HasKey("F"));
+    EXPECT_FALSE(Prefs::HasKey("s")) << "keys are exact";
+
+    // Setting another type replaces the key's type, and that survives a reload.
+    Prefs::SetInt("S", 9);
+    ASSERT_TRUE(Prefs::Save());
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("S"), 9);
+    EXPECT_EQ(Prefs::GetString("S", "none"), "none");
+    EXPECT_EQ(Prefs::GetInt("Missing"), 0);
+    EXPECT_EQ(Prefs::GetString("Missing"), "");
+}
+
+TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1.0f / 3.0f,
+                                       16777217.0f,
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::infinity(),
+                                       -std::numeric_limits<float>::infinity(),
+                                       std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<std::string> strings = {"", "Grüße aus Saurland 🦖", "quote \" back \\ slash",
+                                              "line\nbreak\ttab", R"({"json":"inside"})"};
+    Prefs::SetInt("IntMin", std::numeric_limits<std::int32_t>::min());
+    Prefs::SetInt("IntMax", std::numeric_limits<std::int32_t>::max());
+    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat("F" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString("S" + std::to_string(i), strings[i]);
+    Prefs::SetInt("ключ 🔑", 42);
+    ASSERT_TRUE(Prefs::Save());
+    const std::vector<std::string> keys = Prefs::Keys();
+
+    Relaunch();
+    EXPECT_TRUE(m_warnings.empty());
+    EXPECT_EQ(Prefs::Keys(), keys);
+    EXPECT_EQ(Prefs::GetInt("IntMin"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Prefs::GetInt("IntMax"), std::numeric_limits<std::int32_t>::max());
+    for (size_t i = 0; i < floats.size(); ++i) {
+        const float loaded = Prefs::GetFloat("F" + std::to_string(i), 12345.0f);
+        if (std::isnan(floats[i])) {
+            EXPECT_TRUE(std::isnan(loaded));
+        } else {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
+        }
+    }
+    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString("S" + std::to_string(i)), strings[i]);
+    EXPECT_EQ(Prefs::GetInt("ключ 🔑"), 42);
+
+    // Floats are stored in their short form with their type.
+    const std::string text = AtomicFile::Read(Prefs::FilePath()).value_or("");
+    EXPECT_NE(text.find(R"("F0": {
+      "type": "float",
+      "value": 0.1
+    })"),
+              std::string::npos)
+        << text;
+}
+
+TEST_F(PrefsTest, TranscriptAndDirtyTracking) {
+    Prefs::Load();
+    Prefs::SetInt("Count", -3);
+    Prefs::SetFloat("Volume", 0.1f);
+    Prefs::SetString("Name", "two\nlines");
+    ASSERT_TRUE(Prefs::SaveIfDirty());
+    EXPECT_FALSE(Prefs::IsDirty());
+    Prefs::SetInt("Count", -3);
+    EXPECT_FALSE(Prefs::IsDirty()) << "the same value changes nothing on disk";
+    Prefs::DeleteKey("Missing");
+    Prefs::DeleteKey("Count");
+    EXPECT_TRUE(Prefs::IsDirty());
+    EXPECT_EQ(Prefs::Keys(), (std::vector<std::string>{"Name", "Volume"}));
+    EXPECT_EQ(Prefs::ValueText("Volume"), "0.1");
+    Prefs::DeleteAll();
+    EXPECT_TRUE(Prefs::Keys().empty());
+    ASSERT_TRUE(Prefs::SaveIfDirty());
+    Relaunch();
+    EXPECT_TRUE(Prefs::Keys().empty()) << "clear-all reaches the file";
+
+    EXPECT_EQ(m_transcript, (std::vector<std::string>{"prefs set Count -3", "prefs set Volume 0.1",
+                                                      "prefs set Name two\\nlines", "prefs set Count -3",
+                                                      "prefs delete Count", "prefs clear"}));
+}
+
+}  // namespace
+}  // namespace engine
