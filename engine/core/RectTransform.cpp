@@ -1,21 +1,254 @@
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
 namespace engine {
+namespace {
+
+Vector2 LerpEach(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
+
+Rect ParentRect(const Transform* parent) {
+    if (auto* rect = dynamic_cast<const RectTransform*>(parent)) return rect->GetRect();
+    return Rect();
+}
+
+}  // namespace
+
+void RectTransform::AdoptMove() const {
+    Vector3 local = LocalPosition();
+    if (local.x == m_laidOut.x && local.y == m_laidOut.y) return;
+    m_anchoredPosition = local.XY() - AnchorReference();
+    m_laidOut = local.XY();
+}
+
+void RectTransform::AdoptSubtree() const {
+    AdoptMove();
+    for (Transform* child : Children()) {
+        if (auto* rect = dynamic_cast<const RectTransform*>(child)) rect->AdoptSubtree();
+    }
+}
+
+void RectTransform::Layout() {
+    Vector2 local = AnchorReference() + m_anchoredPosition;
+    Vector3 current = LocalPosition();
+    if (current.x != local.x || current.y != local.y) SetLocalPosition({local.x, local.y, current.z});
+    m_laidOut = local;
+}
+
+void RectTransform::LayoutSubtree() {
+    Layout();
+    for (Transform* child : Children()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->LayoutSubtree();
+    }
+}
+
+// Moves made through the transform anywhere below are taken on before the rectangles change,
+// so they are measured against the anchors they were made under.
+template <class F>
+void RectTransform::ChangeLayout(F change) {
+    if (IsDestroyed()) return;
+    AdoptSubtree();
+    change();
+    LayoutSubtree();
+}
+
+void RectTransform::SetAnchorMin(const Vector2& v) {
+    if (v == m_anchorMin) return;
+    ChangeLayout([&] { m_anchorMin = v; });
+}
+
+void RectTransform::SetAnchorMax(const Vector2& v) {
+    if (v == m_anchorMax) return;
+    ChangeLayout([&] { m_anchorMax = v; });
+}
+
+void RectTransform::SetPivot(const Vector2& v) {
+    if (v == m_pivot) return;
+    ChangeLayout([&] { m_pivot = v; });
+}
+
+void RectTransform::SetSizeDelta(const Vector2& v) {
+    if (v == m_sizeDelta) return;
+    ChangeLayout([&] { m_sizeDelta = v; });
+}
+
+Vector2 RectTransform::AnchoredPosition() const {
+    AdoptMove();
+    return m_anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& v) {
+    if (IsDestroyed()) return;
+    m_anchoredPosition = v;
+    Layout();
+}
+
+Vector2 RectTransform::OffsetMin() const {
+    return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return AnchoredPosition() + Vector2::Scale(m_sizeDelta, Vector2::One() - m_pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& v) {
+    Vector2 offset = v - OffsetMin();
+    SetSizeDelta(m_sizeDelta - offset);
+    SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, Vector2::One() - m_pivot));
+}
+
+void RectTransform::SetOffsetMax(const Vector2& v) {
+    Vector2 offset = v - OffsetMax();
+    SetSizeDelta(m_sizeDelta + offset);
+    SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(offset, m_pivot));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Rect parent = ParentRect(Parent());
+    Vector2 delta = m_sizeDelta;
+    if (axis == Axis::Horizontal) {
+        delta.x = size - parent.width * (m_anchorMax.x - m_anchorMin.x);
+    } else {
+        delta.y = size - parent.height * (m_anchorMax.y - m_anchorMin.y);
+    }
+    SetSizeDelta(delta);
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    Rect parent = ParentRect(Parent());
+    Vector2 anchor = LerpEach(m_anchorMin, m_anchorMax, m_pivot);
+    return {parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
+}
+
+Vector2 RectTransform::Size() const {
+    // A root canvas's rectangle follows the screen; it is brought up to date when read.
+    if (Canvas* canvas = GetGameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
+        canvas->UpdateRootLayout();
+    }
+    Rect parent = ParentRect(Parent());
+    return {parent.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+            parent.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+}
+
+Rect RectTransform::GetRect() const {
+    Vector2 size = Size();
+    return Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+}
 
 Rect RectTransform::LocalRect() const {
-    Rect parentRect;
-    if (auto* parent = dynamic_cast<const RectTransform*>(Parent())) parentRect = parent->LocalRect();
-    float minX = parentRect.x + parentRect.width * m_anchorMin.x;
-    float maxX = parentRect.x + parentRect.width * m_anchorMax.x;
-    float minY = parentRect.y + parentRect.height * m_anchorMin.y;
-    float maxY = parentRect.y + parentRect.height * m_anchorMax.y;
-    float width = maxX - minX + m_sizeDelta.x;
-    float height = maxY - minY + m_sizeDelta.y;
-    float anchorX = minX + (maxX - minX) * m_pivot.x;
-    float anchorY = minY + (maxY - minY) * m_pivot.y;
-    float x = anchorX + m_anchoredPosition.x - width * m_pivot.x;
-    float y = anchorY + m_anchoredPosition.y - height * m_pivot.y;
-    return Rect{x, y, width, height};
+    Rect own = GetRect();
+    Vector2 at = AnchorReference() + AnchoredPosition();
+    return Rect(at.x + own.x, at.y + own.y, own.width, own.height);
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>()) return canvas;
+    }
+    return nullptr;
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* root = nullptr;
+    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+Matrix4x4 RectTransform::LocalToCanvasMatrix() const {
+    Canvas* root = RootCanvas();
+    const Transform* stop = root != nullptr ? root->GetTransform() : nullptr;
+    Matrix4x4 m = Matrix4x4::Identity();
+    for (const Transform* t = this; t != nullptr && t != stop; t = t->Parent()) {
+        Vector3 position = t->LocalPosition();
+        if (auto* rect = dynamic_cast<const RectTransform*>(t)) {
+            Vector2 at = rect->AnchorReference() + rect->AnchoredPosition();
+            position = {at.x, at.y, position.z};
+        }
+        m = Matrix4x4::TRS(position, t->LocalRotation(), t->LocalScale()) * m;
+    }
+    return m;
+}
+
+bool RectTransform::GetScreenCorners(Vector2 (&corners)[4]) const {
+    for (Vector2& c : corners) c = Vector2::Zero();
+    Canvas* root = RootCanvas();
+    if (root == nullptr || IsDestroyed()) return false;
+    root->UpdateRootLayout();
+    Rect r = GetRect();
+    Matrix4x4 toCanvas = LocalToCanvasMatrix();
+    const Vector3 local[4] = {{r.XMin(), r.YMin(), 0}, {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0},
+                              {r.XMax(), r.YMin(), 0}};
+    Vector2 screen[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!root->CanvasToScreen(toCanvas.MultiplyPoint3x4(local[i]), screen[i])) return false;
+    }
+    // Lower-left, upper-left, upper-right, lower-right.
+    corners[0] = screen[0];
+    corners[1] = screen[1];
+    corners[2] = screen[2];
+    corners[3] = screen[3];
+    return true;
+}
+
+Rect RectTransform::ScreenRect() const {
+    Vector2 c[4];
+    if (!GetScreenCorners(c)) return Rect();
+    Vector2 lo = c[0];
+    Vector2 hi = c[0];
+    for (const Vector2& p : c) {
+        lo = Vector2::Min(lo, p);
+        hi = Vector2::Max(hi, p);
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
+    Canvas* root = RootCanvas();
+    if (root == nullptr || IsDestroyed()) return false;
+    root->UpdateRootLayout();
+    Vector3 origin;
+    Vector3 direction;
+    if (!root->ScreenToCanvasRay(screenPoint, origin, direction)) return false;
+    // Where the ray meets the rectangle's plane: solve x * X + y * Y - t * d = origin - O for
+    // the rectangle's axes X, Y and origin O in canvas space. No solution when the rectangle
+    // is squashed flat (a zero scale) or seen edge-on.
+    Matrix4x4 m = LocalToCanvasMatrix();
+    Vector3 ax{m.Get(0, 0), m.Get(1, 0), m.Get(2, 0)};
+    Vector3 ay{m.Get(0, 1), m.Get(1, 1), m.Get(2, 1)};
+    Vector3 o{m.Get(0, 3), m.Get(1, 3), m.Get(2, 3)};
+    Vector3 nd = -direction;
+    Vector3 b = origin - o;
+    auto det3 = [](Vector3 c0, Vector3 c1, Vector3 c2) { return Vector3::Dot(c0, Vector3::Cross(c1, c2)); };
+    float det = det3(ax, ay, nd);
+    float scale = ax.Magnitude() * ay.Magnitude() * nd.Magnitude();
+    if (!std::isfinite(det) || scale <= 0 || std::fabs(det) <= 1e-6f * scale) return false;
+    float x = det3(b, ay, nd) / det;
+    float y = det3(ax, b, nd) / det;
+    float t = det3(ax, ay, b) / det;
+    if (!root->IsScreenSpace() && t < 0) return false;  // behind the camera
+    localPoint = {x, y};
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector2 local;
+    if (!ScreenPointToLocalPoint(screenPoint, local)) return false;
+    return GetRect().Contains(local);
+}
+
+void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
+    if (Canvas* root = RootCanvas()) root->UpdateRootLayout();
+    Rect r = GetRect();
+    Matrix4x4 toWorld = LocalToWorldMatrix();
+    corners[0] = toWorld.MultiplyPoint3x4({r.XMin(), r.YMin(), 0});
+    corners[1] = toWorld.MultiplyPoint3x4({r.XMin(), r.YMax(), 0});
+    corners[2] = toWorld.MultiplyPoint3x4({r.XMax(), r.YMax(), 0});
+    corners[3] = toWorld.MultiplyPoint3x4({r.XMax(), r.YMin(), 0});
 }
 
 }  // namespace engine

@@ -1,33 +1,85 @@
 #pragma once
 
 #include "engine/core/Transform.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
-// A transform laid out as a rectangle inside its parent's rectangle.
+class Canvas;
+
+// A transform laid out as a rectangle inside its parent's rectangle. The anchored position
+// is the truth; the transform's local position follows it, so world positions of UI objects
+// read right. Moving the object through the transform (SetPosition, SetLocalPosition) moves
+// the anchored position with it.
 class RectTransform : public Transform {
 public:
-    Vector2 AnchorMin() const { return m_anchorMin; }
-    void SetAnchorMin(const Vector2& v) { m_anchorMin = v; }
-    Vector2 AnchorMax() const { return m_anchorMax; }
-    void SetAnchorMax(const Vector2& v) { m_anchorMax = v; }
-    Vector2 Pivot() const { return m_pivot; }
-    void SetPivot(const Vector2& v) { m_pivot = v; }
-    Vector2 AnchoredPosition() const { return m_anchoredPosition; }
-    void SetAnchoredPosition(const Vector2& v) { m_anchoredPosition = v; }
-    Vector2 SizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(const Vector2& v) { m_sizeDelta = v; }
+    enum class Axis { Horizontal, Vertical };
 
-    // The rectangle in the parent's local space.
+    Vector2 AnchorMin() const { return m_anchorMin; }
+    void SetAnchorMin(const Vector2& v);
+    Vector2 AnchorMax() const { return m_anchorMax; }
+    void SetAnchorMax(const Vector2& v);
+    Vector2 Pivot() const { return m_pivot; }
+    void SetPivot(const Vector2& v);
+    Vector2 AnchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& v);
+    Vector2 SizeDelta() const { return m_sizeDelta; }
+    void SetSizeDelta(const Vector2& v);
+    // Lower-left and upper-right corners relative to the anchors.
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(const Vector2& v);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(const Vector2& v);
+    // Sets the size along one axis, keeping anchors and pivot.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // Width and height.
+    Vector2 Size() const;
+    // The rectangle in its own local space (the pivot at the origin).
+    Rect GetRect() const;
+    // The rectangle in the parent's local space, ignoring its own rotation and scale.
     Rect LocalRect() const;
 
+    // The nearest canvas at or above this object, and the outermost one.
+    Canvas* GetCanvas() const;
+    Canvas* RootCanvas() const;
+    // Own local space to the root canvas's local space (identity on the root itself).
+    Matrix4x4 LocalToCanvasMatrix() const;
+
+    // The corners on screen, in pixels from the bottom-left, counter-clockwise from the
+    // lower-left. False (corners zero) when the object is not under a canvas, or under a
+    // world-space canvas without a camera.
+    bool GetScreenCorners(Vector2 (&corners)[4]) const;
+    // The bounding box of the screen corners; empty when they are unknown.
+    Rect ScreenRect() const;
+    // A screen point in the object's local space; false when it cannot be mapped.
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
+    bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // World positions of the corners, counter-clockwise from the lower-left.
+    void GetWorldCorners(Vector3 (&corners)[4]) const;
+
 private:
+    friend class Canvas;
+
+    // Where the anchors put the pivot, in the parent's local space.
+    Vector2 AnchorReference() const;
+    // Takes on a move made through the transform since the last layout.
+    void AdoptMove() const;
+    void AdoptSubtree() const;
+    // Brings the local position (of the subtree) in line with the layout.
+    void Layout();
+    void LayoutSubtree();
+    template <class F>
+    void ChangeLayout(F change);
+
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};
-    Vector2 m_anchoredPosition;
+    mutable Vector2 m_anchoredPosition;
+    mutable Vector2 m_laidOut;  // the local position the last layout wrote
     Vector2 m_sizeDelta{100, 100};
 };
 

@@ -92,15 +92,22 @@ void World::SetActiveScene(Scene* scene) {
 void World::TearDownScene(Scene* scene) {
     auto& w = W();
     if (scene == nullptr) return;
-    for (GameObject* root : scene->GetRootGameObjects()) Destroy(root);
-    // Only this scene's objects are swept now; others wait for the frame's sweep.
-    std::vector<GameObject*> mine;
-    for (GameObject* o : w.pendingObjects) {
-        if (o->GetScene() == scene) mine.push_back(o);
+    // An OnDestroy may create objects in the scene being torn down: go again until it is
+    // empty, so nothing is freed without its callbacks or left in the component list.
+    for (int round = 0; round < 16 && !scene->m_objects.empty(); ++round) {
+        for (GameObject* root : scene->GetRootGameObjects()) Destroy(root);
+        std::vector<GameObject*> mine;
+        for (GameObject* o : w.pendingObjects) {
+            if (o->GetScene() == scene) mine.push_back(o);
+        }
+        std::erase_if(w.pendingObjects, [scene](GameObject* o) { return o->GetScene() == scene; });
+        for (GameObject* o : mine) SweepObject(*o);
+        for (GameObject* o : mine) FreeObject(*o);
     }
-    std::erase_if(w.pendingObjects, [scene](GameObject* o) { return o->GetScene() == scene; });
-    for (GameObject* o : mine) SweepObject(*o);
-    for (GameObject* o : mine) FreeObject(*o);
+    for (auto& o : scene->m_objects) {
+        for (auto& c : o->m_components) std::erase(w.components, c.get());
+        std::erase(w.built, o.get());
+    }
     if (scene == w.kept.get()) return;
     scene->SetLoaded(false);
     auto it = std::find_if(w.scenes.begin(), w.scenes.end(), [scene](auto& s) { return s.get() == scene; });

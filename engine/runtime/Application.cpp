@@ -1,9 +1,39 @@
 #include "engine/runtime/Application.h"
 
+#include "engine/analytics/AnalyticsClient.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/skeletal/SkeletalSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/device/CameraDevices.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/device/Links.h"
+#include "engine/device/Packages.h"
+#include "engine/device/Permissions.h"
+#include "engine/device/Screen.h"
+#include "engine/input/BaseRaycaster.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/net/Reachability.h"
+#include "engine/net/WebRequest.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/planes/PlaneSession.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Shader.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+#include "engine/tracking/TrackingKit.h"
 
 namespace engine {
 namespace {
@@ -42,6 +72,12 @@ void Application::StepFrame(double dt) {
     Time::AdvanceFrame(dt);
 
     Enter(FramePhase::PlatformEvents);
+    Input::BeginFrame();
+    TrackingKit::DeliverEvents();
+    PlaneSession::DeliverEvents();
+    WebRequest::PumpAll();
+    ScreenCapture::DeliverResults();
+    CameraDevices::Tick();
 
     Enter(FramePhase::Start);
     World::RunStarts();
@@ -50,14 +86,20 @@ void Application::StepFrame(double dt) {
     World::RunUpdates();
 
     Enter(FramePhase::Routines);
+    Resources::CompletePendingReleases();
     RoutineScheduler::ResumeUpdateWaits();
 
     Enter(FramePhase::Animation);
+    AnimationSystem::Advance(Time::DeltaTime());
+    skeletal::SkeletalSystem::Advance(Time::DeltaTime());
+    AudioSystem::Advance(Time::UnscaledDeltaTime());
+    ParticleSystem::AdvanceAll(Time::DeltaTime());
 
     Enter(FramePhase::LateUpdate);
     World::RunLateUpdates();
 
     Enter(FramePhase::Render);
+    Graphics::RenderFrame();
 
     Enter(FramePhase::EndOfFrame);
     RoutineScheduler::ResumeEndOfFrameWaits();
@@ -66,8 +108,10 @@ void Application::StepFrame(double dt) {
     World::DestroySweep();
 
     Enter(FramePhase::SceneOperations);
+    SceneManager::ProcessOperations();
 
     Enter(FramePhase::Idle);
+    Prefs::SaveIfDirty();
 }
 
 FramePhase Application::CurrentPhase() { return A().phase; }
@@ -82,6 +126,7 @@ void Application::Pause() {
     if (A().paused) return;
     A().paused = true;
     World::DeliverPause(true);
+    Prefs::SaveIfDirty();
 }
 
 void Application::Resume() {
@@ -98,9 +143,39 @@ void Application::Quit() { A().quit = true; }
 bool Application::IsQuitRequested() { return A().quit; }
 
 void Application::ResetForTests() {
+    SceneManager::ResetForTests();
     World::Reset();
     Time::Reset();
     A() = AppState{};
+    Resources::ResetForTests();
+    Input::ResetForTests();
+    BaseRaycaster::ResetForTests();
+    AnimationSystem::ResetForTests();
+    skeletal::SkeletalSystem::ResetForTests();
+    AudioSystem::ResetForTests();
+    TrackingKit::ResetForTests();
+    PlaneSession::ResetForTests();
+    Camera::ResetForTests();
+    Renderer::ResetForTests();
+    Collider::ResetForTests();
+    Collider2D::ResetForTests();
+    ParticleSystem::ResetForTests();
+    Graphics::ResetForTests();
+    ScreenCapture::ResetForTests();
+    Shader::ResetForTests();
+    RenderSettings::ResetForTests();
+    WebRequest::Reset();
+    Reachability::Reset();
+    CameraDevices::Reset();
+    Prefs::Reset();
+    AtomicFile::Reset();
+    Paths::Reset();
+    Permissions::Reset();
+    Screen::Reset();
+    DeviceInfo::Reset();
+    Packages::Reset();
+    Links::Reset();
+    AnalyticsClient::Reset();
 }
 
 }  // namespace engine

@@ -196,3 +196,26 @@ TEST_F(ObjectModelTest, SetParentKeepsWorldPositionAndFindsByPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Makes a new object in its own scene while that scene is torn down.
+class Spawner : public Component {
+public:
+    void OnDestroy() override {
+        GameObject* late = GameObject::Create("late");
+        late->AddComponent<Recorder>();
+    }
+};
+
+TEST_F(ObjectModelTest, ObjectsMadeDuringTearDownAreTornDownToo) {
+    Scene* mode = World::CreateScene("Mode");
+    World::SetActiveScene(mode);
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    World::TearDownScene(mode);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "late:OnDestroy"), 1);
+    Application::StepFrame();  // no dangling component may be updated
+    EXPECT_EQ(World::LoadedScenes().size(), 1u);
+}
+
+}  // namespace

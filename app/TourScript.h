@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The built-in first-launch session `dinoglobe tour` plays.
+std::string TourScript();

@@ -1,0 +1,38 @@
+#include "engine/animation/skeletal/BoneNodeSpawner.h"
+
+#include "engine/animation/skeletal/BoneLink.h"
+#include "engine/animation/skeletal/BoneSpace.h"
+#include "engine/animation/skeletal/SkeletonAnimation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
+
+namespace engine::skeletal {
+
+SkeletonAnimation* BoneNodeSpawner::GetSkeleton() const {
+    if (SkeletonAnimation* skeleton = m_skeleton.Get()) return skeleton;
+    return GetComponentInParent<SkeletonAnimation>();
+}
+
+void BoneNodeSpawner::SetSkeleton(SkeletonAnimation* skeleton) { m_skeleton = Ref<SkeletonAnimation>(skeleton); }
+
+GameObject* BoneNodeSpawner::SpawnBoneNode(const std::string& boneName, Transform* parent) {
+    SkeletonAnimation* skeleton = GetSkeleton();
+    if (skeleton == nullptr || skeleton->Skeleton() == nullptr) {
+        Debug::EngineLog("[BoneNodeSpawner] " + Name() + ": no initialised skeleton to spawn " + boneName + " from");
+        return nullptr;
+    }
+    Bone* bone = skeleton->Skeleton()->FindBone(boneName);
+    if (bone == nullptr) return nullptr;
+    if (parent == nullptr) parent = skeleton->GetTransform();
+    GameObject* node = GameObject::Create(boneName, parent);
+    node->SetLayer(parent->GetGameObject()->Layer());
+    BoneLink* link = node->AddComponent<BoneLink>();
+    link->SetSkeleton(skeleton);
+    link->SetBoneName(boneName);
+    link->SetMode(BoneLinkMode::Follow);
+    BoneSpace::Follow(*skeleton, *bone, *node->GetTransform(), true, true, true);
+    return node;
+}
+
+}  // namespace engine::skeletal

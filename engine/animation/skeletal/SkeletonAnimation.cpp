@@ -1,0 +1,25 @@
+#include "engine/animation/skeletal/SkeletonAnimation.h"
+
+#include "engine/animation/skeletal/SkeletalSystem.h"
+
+namespace engine::skeletal {
+
+Bounds SkeletonAnimation::LocalBounds() const {
+    const skeletal::Skeleton* skeleton = Skeleton();
+    if (skeleton == nullptr || skeleton->Bones().empty()) return {};
+    Bounds bounds(Vector3(skeleton->Bones().front().WorldPosition()), Vector3::Zero());
+    for (const Bone& bone : skeleton->Bones()) bounds.Encapsulate(Vector3(bone.WorldPosition()));
+    for (const skeletal::Slot& slot : skeleton->Slots()) {
+        const AttachmentData* attachment = skeleton->CurrentAttachment(slot);
+        if (attachment == nullptr || attachment->type != AttachmentType::BoundingBox) continue;
+        for (Vector2 point : skeleton->ComputeWorldVertices(slot, *attachment)) bounds.Encapsulate(Vector3(point));
+    }
+    return bounds;
+}
+
+void SkeletonAnimation::Awake() {
+    SkeletalSystem::Register(this);
+    Initialize(false);
+}
+
+}  // namespace engine::skeletal

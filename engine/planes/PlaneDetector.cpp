@@ -1,0 +1,9 @@
+#include "engine/planes/PlaneDetector.h"
+
+#include "engine/planes/PlaneSession.h"
+
+namespace engine {
+
+PlaneDetector::PlaneDetector() { PlaneSession::Register(this); }
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A shader known by name. Headless, a shader draws nothing; what matters is whether it is
+// found and whether it is supported. Besides the built-in names, a shader is found from the
+// resource "Shaders/<name>" (".shader.json": { "name": "...", "supported": true }).
+class Shader : public Asset {
+public:
+    bool IsSupported() const { return m_supported; }
+    void SetSupported(bool supported) { m_supported = supported; }
+
+    // Null when no shader of that name exists.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+    // Adds or replaces a shader (tests, platforms that lack one).
+    static std::shared_ptr<Shader> Register(const std::string& name, bool supported = true);
+    // The shader a material gets when its file names none.
+    static const char* DefaultName() { return "Standard"; }
+
+    static std::vector<std::string> ResourceExtensions() { return {".shader.json"}; }
+    static std::shared_ptr<Shader> FromResource(const std::string& path, const std::string& bytes, std::string& error);
+
+    static void ResetForTests();
+
+private:
+    bool m_supported = true;
+};
+
+}  // namespace engine

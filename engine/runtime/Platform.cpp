@@ -1,0 +1,71 @@
+#include "engine/runtime/Platform.h"
+
+#include "engine/analytics/AnalyticsClient.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/DeviceInfo.h"
+#include "engine/device/Packages.h"
+#include "engine/device/Permissions.h"
+#include "engine/device/Screen.h"
+#include "engine/log/Debug.h"
+#include "engine/net/Reachability.h"
+#include "engine/planes/PlaneSession.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+
+namespace engine {
+namespace {
+
+PlatformSettings& Current() {
+    static PlatformSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+void Platform::Boot(const PlatformSettings& settings) {
+    Current() = settings;
+    Application::ResetForTests();
+
+    Paths::SetPersistentDataPath(settings.persistentDataPath);
+    if (!settings.contentRoot.empty()) Paths::SetContentRoot(settings.contentRoot);
+    if (!settings.authoringRoot.empty()) Paths::SetAuthoringRoot(settings.authoringRoot);
+
+    Time::SetStartTime(settings.startTime);
+    Random::InitState(settings.seed);
+    Guid::InitState(0x9E3779B97F4A7C15ull ^ settings.seed);
+
+    Screen::SetResolution(settings.screenWidth, settings.screenHeight);
+    PermissionMode permission = PermissionMode::Granted;
+    if (!Permissions::ParseMode(settings.cameraPermission, permission)) {
+        Debug::LogWarning("Unknown camera permission mode '" + settings.cameraPermission + "', using granted");
+    }
+    Permissions::SetMode(permission);
+    DeviceInfo::SetAppVersion(settings.appVersion);
+    DeviceInfo::SetDeviceName(settings.deviceName);
+    DeviceInfo::SetDeviceModel(settings.deviceModel);
+    if (!PlaneSession::SetSupport(settings.planeAr)) {
+        Debug::LogWarning("Unknown plane AR mode '" + settings.planeAr + "', using supported");
+    }
+    // The platform AR service counts as installed only where the device supports it as is.
+    if (settings.planeAr == "supported") Packages::Install("com.google.ar.core");
+    AnalyticsClient::SetInitializationFrame(settings.analyticsReadyFrame);
+    Reachability::Set(settings.offline ? NetworkReachability::NotReachable
+                                       : NetworkReachability::ReachableViaLocalAreaNetwork);
+
+    TypeRegistry::Instance().Clear();
+    RegisterEngineTypes(TypeRegistry::Instance());
+
+    Prefs::Load();
+}
+
+void Platform::Shutdown() {
+    Prefs::Save();
+}
+
+const PlatformSettings& Platform::Settings() { return Current(); }
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// Registers every engine component type a template or scene can name, folder by folder.
+void RegisterEngineTypes(TypeRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TypeRegistry;
+
+// ImageTracker and ImageTarget.
+void RegisterTrackingTypes(TypeRegistry& registry);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/ui/AspectRatioFitter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+
+#include <cmath>
+
+namespace engine {
+
+void AspectRatioFitter::SetAspectMode(AspectMode mode) {
+    m_aspectMode = mode;
+    Apply();
+}
+
+void AspectRatioFitter::SetAspectRatio(float ratio) {
+    m_aspectRatio = ratio;
+    Apply();
+}
+
+void AspectRatioFitter::Apply() {
+    if (!IsActiveAndEnabled()) return;
+    RectTransform* rect = GetGameObject()->GetRectTransform();
+    // A ratio that is not a positive number would give an empty or endless rectangle.
+    if (rect == nullptr || !(m_aspectRatio > 0) || !std::isfinite(m_aspectRatio)) return;
+    switch (m_aspectMode) {
+    case AspectMode::None:
+        return;
+    case AspectMode::WidthControlsHeight:
+        rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, rect->Size().x / m_aspectRatio);
+        return;
+    case AspectMode::HeightControlsWidth:
+        rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, rect->Size().y * m_aspectRatio);
+        return;
+    case AspectMode::FitInParent:
+    case AspectMode::EnvelopeParent: {
+        auto* parent = dynamic_cast<RectTransform*>(rect->Parent());
+        Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::Zero();
+        rect->SetAnchorMin(Vector2::Zero());
+        rect->SetAnchorMax(Vector2::One());
+        rect->SetAnchoredPosition(Vector2::Zero());
+        Vector2 delta = Vector2::Zero();
+        // Too wide a parent: fitting is limited by its height, enveloping by its width.
+        bool parentWider = parentSize.y * m_aspectRatio < parentSize.x;
+        if (parentWider != (m_aspectMode == AspectMode::FitInParent)) {
+            delta.y = parentSize.x / m_aspectRatio - parentSize.y;
+        } else {
+            delta.x = parentSize.y * m_aspectRatio - parentSize.x;
+        }
+        rect->SetSizeDelta(delta);
+        return;
+    }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/ActionEvent.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// Calls its listeners when clicked while active and interactable.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    ActionEvent<>& OnClick() { return m_onClick; }
+
+    // A click from code (tests, the driver): nothing unless active, enabled and interactable.
+    bool Press();
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+private:
+    friend void RegisterUiTypes(TypeRegistry&);
+
+    ActionEvent<> m_onClick;
+};
+
+}  // namespace engine

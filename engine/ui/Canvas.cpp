@@ -1,0 +1,202 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/device/Screen.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HierarchyOrder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Handles, not pointers: a test reset frees objects without their OnDisable.
+std::vector<Ref<Canvas>>& Registered() {
+    static std::vector<Ref<Canvas>> list;
+    return list;
+}
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+
+}  // namespace
+
+Camera* Canvas::WorldCamera() const { return m_worldCamera.Get(); }
+void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = Ref<Camera>(camera); }
+
+bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
+
+Canvas* Canvas::RootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
+        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
+    }
+    return root;
+}
+
+Canvas* Canvas::SortingCanvas() const {
+    for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
+        Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
+        if (canvas == nullptr) continue;
+        if (canvas->m_overrideSorting || t->Parent() == nullptr) return canvas;
+        if (canvas->IsRootCanvas()) return canvas;
+    }
+    return const_cast<Canvas*>(this);
+}
+
+bool Canvas::IsScreenSpace() const { return RootCanvas()->m_renderMode != RenderMode::WorldSpace; }
+
+Camera* Canvas::EventCamera() const {
+    const Canvas* root = RootCanvas();
+    switch (root->m_renderMode) {
+    case RenderMode::ScreenSpaceOverlay:
+        return nullptr;
+    case RenderMode::ScreenSpaceCamera:
+        return root->WorldCamera();
+    case RenderMode::WorldSpace:
+        if (Camera* camera = root->WorldCamera()) return camera;
+        return Camera::Main();
+    }
+    return nullptr;
+}
+
+bool Canvas::IsDrawn() const {
+    if (!IsActiveAndEnabled()) return false;
+    for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
+        for (Canvas* canvas : t->GetGameObject()->GetComponents<Canvas>()) {
+            if (!canvas->Enabled()) return false;
+        }
+    }
+    return true;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas* root = RootCanvas();
+    if (root->m_renderMode == RenderMode::WorldSpace) return 1;
+    for (CanvasScaler* scaler : root->GetComponents<CanvasScaler>()) {
+        if (scaler->Enabled()) return scaler->ComputeScaleFactor(ScreenSize());
+    }
+    return root->m_scaleFactor;
+}
+
+int Canvas::DrawLayer() const {
+    const Canvas* root = RootCanvas();
+    if (root->m_renderMode == RenderMode::WorldSpace) return 0;
+    if (root->m_renderMode == RenderMode::ScreenSpaceCamera && root->WorldCamera() != nullptr) return 0;
+    return 1;
+}
+
+void Canvas::UpdateRootLayout() {
+    if (m_inLayout || IsDestroyed() || !IsRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
+    RectTransform* rect = GetGameObject()->GetRectTransform();
+    if (rect == nullptr) return;
+    // Laying out reads the rectangle, which asks for this layout again.
+    m_inLayout = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_inLayout};
+    Vector2 screen = ScreenSize();
+    float scale = ScaleFactor();
+    rect->SetAnchorMin(Vector2::Zero());
+    rect->SetAnchorMax(Vector2::Zero());
+    rect->SetSizeDelta(screen / scale);
+    Vector2 pivot = rect->Pivot();
+    Vector2 pivotOnScreen = Vector2::Scale(pivot, screen);
+
+    Vector3 position{pivotOnScreen.x, pivotOnScreen.y, 0};
+    Quaternion rotation = Quaternion::Identity();
+    float worldScale = scale;
+    if (m_renderMode == RenderMode::ScreenSpaceCamera) {
+        if (Camera* camera = WorldCamera()) {
+            const Transform* view = camera->GetTransform();
+            float height = camera->Orthographic()
+                               ? 2 * camera->OrthographicSize()
+                               : 2 * m_planeDistance * std::tan(camera->FieldOfView() * 0.5f * Mathf::Deg2Rad);
+            float perPixel = screen.y > 0 ? height / screen.y : 0;
+            Vector2 offset = pivotOnScreen - screen * 0.5f;
+            position = view->Position() + view->Forward() * m_planeDistance + view->Right() * (offset.x * perPixel) +
+                       view->Up() * (offset.y * perPixel);
+            rotation = view->Rotation();
+            worldScale = scale * perPixel;
+        }
+    }
+    if (rect->Position() != position) rect->SetPosition(position);
+    if (rect->Rotation() != rotation) rect->SetRotation(rotation);
+    Vector3 localScale{worldScale, worldScale, worldScale};
+    if (rect->LocalScale() != localScale) rect->SetLocalScale(localScale);
+}
+
+bool Canvas::CanvasToScreen(const Vector3& canvasPoint, Vector2& screenPoint) const {
+    const RectTransform* rect = GetGameObject()->GetRectTransform();
+    if (m_renderMode != RenderMode::WorldSpace) {
+        Vector2 pivot = rect != nullptr ? rect->Pivot() : Vector2{0.5f, 0.5f};
+        screenPoint = Vector2::Scale(pivot, ScreenSize()) + canvasPoint.XY() * ScaleFactor();
+        return true;
+    }
+    Camera* camera = EventCamera();
+    if (camera == nullptr) return false;
+    Vector3 world = GetTransform()->LocalToWorldMatrix().MultiplyPoint3x4(canvasPoint);
+    Vector3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z <= 0) return false;
+    screenPoint = screen.XY();
+    return true;
+}
+
+bool Canvas::ScreenToCanvasRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const {
+    const RectTransform* rect = GetGameObject()->GetRectTransform();
+    if (m_renderMode != RenderMode::WorldSpace) {
+        Vector2 pivot = rect != nullptr ? rect->Pivot() : Vector2{0.5f, 0.5f};
+        Vector2 local = (screenPoint - Vector2::Scale(pivot, ScreenSize())) / ScaleFactor();
+        origin = {local.x, local.y, 0};
+        direction = Vector3::Forward();
+        return true;
+    }
+    Camera* camera = EventCamera();
+    if (camera == nullptr) return false;
+    Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    Matrix4x4 toLocal = GetTransform()->WorldToLocalMatrix();
+    origin = toLocal.MultiplyPoint3x4(ray.origin);
+    direction = toLocal.MultiplyVector(ray.direction);
+    return true;
+}
+
+int Canvas::CompareDrawOrder(const Canvas& a, const Canvas& b) {
+    if (a.DrawLayer() != b.DrawLayer()) return a.DrawLayer() < b.DrawLayer() ? -1 : 1;
+    if (a.m_sortingOrder != b.m_sortingOrder) return a.m_sortingOrder < b.m_sortingOrder ? -1 : 1;
+    return HierarchyOrder::Compare(*a.GetGameObject(), *b.GetGameObject());
+}
+
+std::vector<Canvas*> Canvas::AllEnabled() {
+    auto& list = Registered();
+    std::erase_if(list, [](const Ref<Canvas>& r) { return !r.IsAlive(); });
+    std::vector<Canvas*> out;
+    for (auto& r : list) {
+        if (Canvas* canvas = r.Get(); canvas->IsActiveAndEnabled()) out.push_back(canvas);
+    }
+    return out;
+}
+
+void Canvas::UpdateCanvases() {
+    for (Canvas* canvas : AllEnabled()) {
+        if (Ref<Canvas> alive(canvas); alive.IsAlive() && canvas->IsRootCanvas()) canvas->UpdateRootLayout();
+    }
+}
+
+void Canvas::OnEnable() {
+    Ref<Canvas> self(this);
+    if (std::find(Registered().begin(), Registered().end(), self) == Registered().end()) Registered().push_back(self);
+    UpdateRootLayout();
+}
+
+void Canvas::OnDisable() {
+    Ref<Canvas> self(this);
+    std::erase(Registered(), self);
+}
+
+void Canvas::ResetForTests() { Registered().clear(); }
+
+}  // namespace engine

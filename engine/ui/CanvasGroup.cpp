@@ -1,0 +1,56 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Visits the enabled groups from the object upwards until one ignores its parents; the
+// visitor returns false to stop early.
+template <class F>
+void VisitGroups(const GameObject& object, F visit) {
+    for (const GameObject* o = &object; o != nullptr; o = o->ParentObject()) {
+        bool stop = false;
+        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+            if (!group->IsActiveAndEnabled()) continue;
+            if (!visit(*group)) return;
+            stop = stop || group->IgnoreParentGroups();
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0f, 1.0f); }
+
+float CanvasGroup::EffectiveAlpha(const GameObject& object) {
+    float alpha = 1;
+    VisitGroups(object, [&](const CanvasGroup& g) {
+        alpha *= g.Alpha();
+        return true;
+    });
+    return alpha;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+    bool allowed = true;
+    VisitGroups(object, [&](const CanvasGroup& g) {
+        allowed = g.Interactable();
+        return allowed;
+    });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
+    bool allowed = true;
+    VisitGroups(object, [&](const CanvasGroup& g) {
+        allowed = g.BlocksRaycasts();
+        return allowed;
+    });
+    return allowed;
+}
+
+}  // namespace engine

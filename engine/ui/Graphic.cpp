@@ -1,0 +1,90 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/Mask.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Handles, not pointers: a test reset frees objects without their OnDisable.
+std::vector<Ref<Graphic>>& Registered() {
+    static std::vector<Ref<Graphic>> list;
+    return list;
+}
+
+}  // namespace
+
+RectTransform* Graphic::GetRectTransform() const { return GetGameObject()->GetRectTransform(); }
+
+Canvas* Graphic::GetCanvas() const {
+    if (RectTransform* rect = GetRectTransform()) return rect->GetCanvas();
+    return GetGameObject()->GetComponentInParent<Canvas>();
+}
+
+bool Graphic::IsDrawn() const {
+    if (!IsActiveAndEnabled() || GetRectTransform() == nullptr) return false;
+    Canvas* canvas = GetCanvas();
+    return canvas != nullptr && canvas->IsDrawn();
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screenPoint) const {
+    RectTransform* rect = GetRectTransform();
+    if (rect == nullptr || !rect->ContainsScreenPoint(screenPoint)) return false;
+    return Mask::PassesMasks(*GetGameObject(), screenPoint);
+}
+
+int Graphic::CompareDrawOrder(const Graphic& a, const Graphic& b) {
+    Canvas* ca = a.GetCanvas();
+    Canvas* cb = b.GetCanvas();
+    Canvas* sa = ca != nullptr ? ca->SortingCanvas() : nullptr;
+    Canvas* sb = cb != nullptr ? cb->SortingCanvas() : nullptr;
+    if (sa != sb && sa != nullptr && sb != nullptr) {
+        if (int order = Canvas::CompareDrawOrder(*sa, *sb); order != 0) return order;
+    }
+    return HierarchyOrder::Compare(*a.GetGameObject(), *b.GetGameObject());
+}
+
+std::vector<Graphic*> Graphic::AllEnabled() {
+    auto& list = Registered();
+    std::erase_if(list, [](const Ref<Graphic>& r) { return !r.IsAlive(); });
+    std::vector<Graphic*> out;
+    for (auto& r : list) {
+        if (Graphic* graphic = r.Get(); graphic->IsActiveAndEnabled()) out.push_back(graphic);
+    }
+    return out;
+}
+
+std::vector<Graphic*> Graphic::DrawOrder() {
+    std::vector<Graphic*> drawn;
+    for (Graphic* g : AllEnabled()) {
+        if (g->IsDrawn()) drawn.push_back(g);
+    }
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Graphic* a, const Graphic* b) { return CompareDrawOrder(*a, *b) < 0; });
+    return drawn;
+}
+
+int Graphic::Depth() const {
+    std::vector<Graphic*> order = DrawOrder();
+    auto it = std::find(order.begin(), order.end(), this);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+void Graphic::OnEnable() {
+    Ref<Graphic> self(this);
+    if (std::find(Registered().begin(), Registered().end(), self) == Registered().end()) Registered().push_back(self);
+}
+
+void Graphic::OnDisable() {
+    Ref<Graphic> self(this);
+    std::erase(Registered(), self);
+}
+
+void Graphic::ResetForTests() { Registered().clear(); }
+
+}  // namespace engine

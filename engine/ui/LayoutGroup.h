@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+class TypeRegistry;
+
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// Base of the layout groups. Headless, groups do not move their children: their settings
+// are kept for content and for code that reads them.
+class LayoutGroup : public Component {
+public:
+    const RectOffset& Padding() const { return m_padding; }
+    void SetPadding(const RectOffset& padding) { m_padding = padding; }
+    TextAnchor ChildAlignment() const { return m_childAlignment; }
+    void SetChildAlignment(TextAnchor alignment) { m_childAlignment = alignment; }
+
+protected:
+    friend void RegisterUiTypes(TypeRegistry&);
+
+    RectOffset m_padding;
+    TextAnchor m_childAlignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/ActionEvent.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
+
+namespace engine {
+
+// An on/off switch; a click flips it. In a group, turning one on turns the others off.
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    bool IsOn() const { return m_isOn; }
+    // Raises value-changed only when the value changes.
+    void SetIsOn(bool on) { Set(on, true); }
+    void SetIsOnWithoutNotify(bool on) { Set(on, false); }
+    ActionEvent<bool>& OnValueChanged() { return m_onValueChanged; }
+    ToggleGroup* Group() const { return m_group.Get(); }
+    void SetGroup(ToggleGroup* group);
+    // The checkmark.
+    Graphic* GetGraphic() const { return m_graphic.Get(); }
+    void SetGraphic(Graphic* graphic) { m_graphic = Ref<Graphic>(graphic); }
+
+    // A click from code: flips it unless inactive or not interactable.
+    bool Press();
+
+    void OnPointerClick(PointerEventData& eventData) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend void RegisterUiTypes(TypeRegistry&);
+    friend class ToggleGroup;
+
+    void Set(bool on, bool notify);
+
+    bool m_isOn = true;
+    ActionEvent<bool> m_onValueChanged;
+    Ref<ToggleGroup> m_group;
+    Ref<Graphic> m_graphic;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace engine {
+
+class Toggle;
+class TypeRegistry;
+
+// At most one of its toggles is on; with switch-off disallowed, exactly one once any is.
+class ToggleGroup : public Component {
+public:
+    bool AllowSwitchOff() const { return m_allowSwitchOff; }
+    void SetAllowSwitchOff(bool allow) { m_allowSwitchOff = allow; }
+
+    void RegisterToggle(Toggle* toggle);
+    void UnregisterToggle(Toggle* toggle);
+    // Turns every other toggle off.
+    void NotifyToggleOn(Toggle* toggle, bool notify = true);
+    bool AnyTogglesOn() const;
+    std::vector<Toggle*> ActiveToggles() const;
+    void SetAllTogglesOff(bool notify = true);
+
+    void Start() override;
+
+private:
+    friend void RegisterUiTypes(TypeRegistry&);
+
+    std::vector<Toggle*> LiveToggles() const;
+
+    bool m_allowSwitchOff = false;
+    std::vector<Ref<Toggle>> m_toggles;
+};
+
+}  // namespace engine

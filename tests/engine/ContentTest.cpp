@@ -1,0 +1,101 @@
+#include "app/AppTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/EngineTypes.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/TemplateAsset.h"
+#include "engine/scene/TemplateBuilder.h"
+#include "engine/storage/Paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Every template and scene of the built-in content builds with the types the code
+// registers, so names in code and content cannot drift apart.
+class ContentFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::ResetForTests();
+        SceneManager::ResetForTests();
+        Resources::ResetForTests();
+        Paths::SetContentRoot(DINOGLOBE_CONTENT_DIR);
+        TypeRegistry::Instance().Clear();
+        RegisterEngineTypes(TypeRegistry::Instance());
+        RegisterAppTypes(TypeRegistry::Instance());
+        m_sink = Debug::AddSink([this](LogLevel level, const std::string& text) {
+            if (level == LogLevel::Error || level == LogLevel::Warning) m_log.push_back(text);
+        });
+    }
+    void TearDown() override {
+        Debug::RemoveSink(m_sink);
+        TypeRegistry::Instance().Clear();
+        Resources::ResetForTests();
+        Application::ResetForTests();
+        Paths::Reset();
+    }
+
+    static std::vector<std::string> FilesEndingWith(const fs::path& folder, const std::string& suffix) {
+        std::vector<std::string> files;
+        std::error_code ec;
+        if (!fs::is_directory(folder, ec)) return files;
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::string relative = it->path().lexically_relative(folder).generic_string();
+            if (it->is_regular_file(ec) && EndsWith(relative, suffix)) files.push_back(relative);
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    std::vector<std::string> m_log;
+    int m_sink = 0;
+};
+
+TEST_F(ContentFixture, EveryTemplateBuilds) {
+    const fs::path resources = fs::path(DINOGLOBE_CONTENT_DIR) / "resources";
+    const std::string suffix = ".template.json";
+    for (const std::string& file : FilesEndingWith(resources, suffix)) {
+        SCOPED_TRACE(file);
+        m_log.clear();
+        std::string path = file.substr(0, file.size() - suffix.size());
+        auto asset = Resources::Load<TemplateAsset>(path);
+        ASSERT_NE(asset, nullptr) << (m_log.empty() ? "not loadable" : m_log[0]);
+        for (const std::string& error : TemplateBuilder::CheckTemplate(*asset)) ADD_FAILURE() << error;
+        for (const std::string& line : m_log) ADD_FAILURE() << line;
+    }
+}
+
+TEST_F(ContentFixture, EverySceneBuilds) {
+    const fs::path scenes = fs::path(DINOGLOBE_CONTENT_DIR) / "scenes";
+    for (const std::string& file : FilesEndingWith(scenes, ".scene.json")) {
+        SCOPED_TRACE(file);
+        m_log.clear();
+        std::ifstream in(scenes / file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        Json document = Json::parse(text.str(), nullptr, false);
+        ASSERT_FALSE(document.is_discarded()) << "content/scenes/" << file << ": malformed JSON";
+        for (const std::string& error : TemplateBuilder::CheckScene(document, "content/scenes/" + file)) {
+            ADD_FAILURE() << error;
+        }
+        for (const std::string& line : m_log) ADD_FAILURE() << line;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,590 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/device/Screen.h"
+#include "engine/input/BaseRaycaster.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiQuery.h"
+#include "engine/ui/UiTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_clicks;
+
+class ClickRecorder : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData& /*e*/) override { g_clicks.push_back(Name()); }
+};
+
+// A component a template binds a button to.
+class ClickCounter : public Component {
+public:
+    void Count() { ++count; }
+    int count = 0;
+};
+
+void ExpectRect(const Rect& actual, const Rect& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.width, expected.width, 1e-3f);
+    EXPECT_NEAR(actual.height, expected.height, 1e-3f);
+}
+
+class UiTest : public ::testing::Test {
+protected:
+    // Frees this test's objects while the engine's tables are still there.
+    void TearDown() override { Application::ResetForTests(); }
+
+    void SetUp() override {
+        Application::ResetForTests();
+        Input::ResetForTests();
+        EventSystem::ResetForTests();
+        BaseRaycaster::ResetForTests();
+        Canvas::ResetForTests();
+        Graphic::ResetForTests();
+        Camera::ResetForTests();
+        Screen::Reset();
+        Screen::SetResolution(1000, 500);
+        g_clicks.clear();
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    }
+
+    static void Frame() {
+        Input::BeginFrame();
+        EventSystem::ProcessFrame();
+        Application::StepFrame();
+    }
+
+    static void Tap(Vector2 at) {
+        Input::Press(1, at);
+        Frame();
+        Input::Release(1);
+        Frame();
+    }
+
+    static GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
+        GameObject* o = GameObject::Create(name, nullptr, true);
+        o->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
+        return o;
+    }
+
+    // A rect object anchored at the parent's lower-left corner, its centre at `at`.
+    static GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+        GameObject* o = GameObject::Create(name, parent->GetTransform(), true);
+        RectTransform* rect = o->GetRectTransform();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
+        return o;
+    }
+
+    static Button* MakeButton(const std::string& name, GameObject* parent, Vector2 at, Vector2 size = {100, 100}) {
+        GameObject* o = MakeRect(name, parent, at, size);
+        o->AddComponent<Image>();
+        Button* button = o->AddComponent<Button>();
+        button->OnClick().AddListener([name] { g_clicks.push_back(name); });
+        return button;
+    }
+};
+
+struct CoverCase {
+    const char* name;
+    bool raycastTarget;
+    bool drawnBelow;        // the cover is an earlier sibling of the button
+    int ownCanvasOrder;     // >= 0: the cover sits on its own canvas made before the button's
+    bool groupBlocks;
+    bool active;
+    bool buttonGetsTap;
+};
+
+class CoverTest : public UiTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoverTest, TheTopmostRaycastTargetTakesTheTap) {
+    const CoverCase& c = GetParam();
+    GameObject* coverCanvas = c.ownCanvasOrder >= 0 ? MakeCanvas("CoverCanvas", c.ownCanvasOrder) : nullptr;
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* cover = nullptr;
+    auto makeCover = [&] {
+        cover = MakeRect("Cover", coverCanvas != nullptr ? coverCanvas : canvas, {200, 200}, {300, 300});
+        cover->AddComponent<Image>()->SetRaycastTarget(c.raycastTarget);
+        cover->AddComponent<ClickRecorder>();
+        cover->AddComponent<CanvasGroup>()->SetBlocksRaycasts(c.groupBlocks);
+        cover->SetActive(c.active);
+    };
+    if (c.drawnBelow) makeCover();
+    MakeButton("Button", canvas, {200, 200});
+    if (!c.drawnBelow) makeCover();
+
+    TappableResult tappable = UiQuery::FindTappable("Button");
+    ASSERT_EQ(tappable.count, 1);
+    EXPECT_EQ(tappable.centre, Vector2(200, 200));
+    EXPECT_EQ(tappable.covered, !c.buttonGetsTap);
+    EXPECT_EQ(tappable.coveredBy, c.buttonGetsTap ? nullptr : cover);
+
+    Tap(tappable.centre);
+    EXPECT_EQ(g_clicks, std::vector<std::string>{c.buttonGetsTap ? "Button" : "Cover"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, CoverTest,
+    ::testing::Values(CoverCase{"Above", true, false, -1, true, true, false},
+                      CoverCase{"AboveWithoutRaycastTarget", false, false, -1, true, true, true},
+                      CoverCase{"DrawnBelow", true, true, -1, true, true, true},
+                      CoverCase{"GroupNotBlocking", true, false, -1, false, true, true},
+                      CoverCase{"Inactive", true, false, -1, true, false, true},
+                      CoverCase{"EarlierCanvasHigherOrder", true, true, 5, true, true, false},
+                      CoverCase{"EarlierCanvasSameOrder", true, true, 0, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, OverlayCanvasesDrawAboveCameraCanvases) {
+    GameObject* cam = GameObject::Create("UiCamera");
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject* overlay = MakeCanvas("Overlay", -10);
+    GameObject* cameraCanvas = MakeCanvas("CameraCanvas", 10);
+    cameraCanvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    cameraCanvas->GetComponent<Canvas>()->SetWorldCamera(camera);
+    MakeButton("Under", cameraCanvas, {200, 200});
+    MakeButton("Over", overlay, {200, 200});
+    Tap({200, 200});
+    EXPECT_EQ(g_clicks, std::vector<std::string>{"Over"});
+}
+
+TEST_F(UiTest, MasksClipHitsAndAClosedIrisHidesEverything) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* iris = MakeRect("Iris", canvas, {200, 200}, {200, 200});
+    iris->AddComponent<Image>()->SetRaycastTarget(false);
+    iris->AddComponent<Mask>();
+    MakeButton("Wide", iris, {100, 100}, {600, 100});  // sticks out of the mask on both sides
+
+    Tap({250, 200});
+    Tap({450, 200});  // on the button, outside the mask
+    EXPECT_EQ(g_clicks, std::vector<std::string>{"Wide"});
+
+    g_clicks.clear();
+    iris->GetTransform()->SetLocalScale({0, 0, 1});
+    Tap({200, 200});
+    EXPECT_TRUE(g_clicks.empty());
+    EXPECT_EQ(UiQuery::FindTappable("Wide").count, 0);
+}
+
+TEST_F(UiTest, NonInteractableGroupStopsClicksButStillBlocks) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* behind = MakeRect("Behind", canvas, {200, 200}, {300, 300});
+    behind->AddComponent<Image>();
+    behind->AddComponent<ClickRecorder>();
+    GameObject* panel = MakeRect("Panel", canvas, {200, 200}, {300, 300});
+    panel->AddComponent<CanvasGroup>()->SetInteractable(false);
+    Button* button = MakeButton("Button", panel, {150, 150});
+
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(UiQuery::FindTappable("Button").count, 0);
+    Tap({200, 200});
+    EXPECT_TRUE(g_clicks.empty());
+    EXPECT_FALSE(button->Press());
+}
+
+TEST_F(UiTest, RemoveAllListenersKeepsTemplateBoundCalls) {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterUiTypes(registry);
+    registry.Add<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count);
+
+    GameObject* canvas = MakeCanvas("Canvas");
+    Button* button = MakeButton("Button", canvas, {200, 200});
+    auto* counter = canvas->AddComponent<ClickCounter>();
+    LoadContext context("test.template.json");
+    context.MutableScope().root = canvas;
+    const FieldInfo* onClick = registry.Find("Button")->FindField("onClick");
+    ASSERT_NE(onClick, nullptr);
+    ASSERT_TRUE(onClick->read(*button, Json::array({"@:ClickCounter.Count"}), context)) << context.Errors().front();
+    button->OnClick().AddListener([] { g_clicks.push_back("code"); });
+
+    button->OnClick().RemoveAllListeners();
+    Tap({200, 200});
+    EXPECT_EQ(counter->count, 1);
+    EXPECT_TRUE(g_clicks.empty());
+}
+
+TEST_F(UiTest, SliderClampsAndRaisesOnlyWhenTheValueChanges) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    Slider* slider = MakeRect("Slider", canvas, {500, 250}, {400, 40})->AddComponent<Slider>();
+    std::vector<float> raised;
+    slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        float value;
+        std::vector<float> raised;
+    };
+    const std::vector<Step> steps = {
+        {"set inside", [&] { slider->SetValue(0.5f); }, 0.5f, {0.5f}},
+        {"set the same", [&] { slider->SetValue(0.5f); }, 0.5f, {}},
+        {"set above max", [&] { slider->SetValue(7); }, 1, {1}},
+        {"lower the max", [&] { slider->SetMaxValue(0.8f); }, 0.8f, {0.8f}},
+        {"raise the max", [&] { slider->SetMaxValue(2); }, 0.8f, {}},
+        {"raise the min", [&] { slider->SetMinValue(1); }, 1, {1}},
+        {"whole numbers, already whole", [&] { slider->SetWholeNumbers(true); }, 1, {}},
+        {"rounds down to the same", [&] { slider->SetValue(1.4f); }, 1, {}},
+        {"rounds up", [&] { slider->SetValue(1.6f); }, 2, {2}},
+        {"quietly", [&] { slider->SetValueWithoutNotify(1); }, 1, {}},
+        {"not a number", [&] { slider->SetValue(std::nanf("")); }, 1, {}},
+    };
+    for (const Step& step : steps) {
+        raised.clear();
+        step.run();
+        EXPECT_EQ(slider->Value(), step.value) << step.what;
+        EXPECT_EQ(raised, step.raised) << step.what;
+    }
+}
+
+TEST_F(UiTest, DraggingASliderReachesExactlyItsEnds) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* track = MakeRect("Slider", canvas, {500, 250}, {400, 40});
+    track->AddComponent<Image>();
+    Slider* slider = track->AddComponent<Slider>();
+    slider->SetMinValue(0.1f);
+    slider->SetMaxValue(0.7f);
+    std::vector<float> raised;
+    slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });
+
+    Input::Press(1, {400, 250});  // a quarter along
+    Frame();
+    EXPECT_NEAR(slider->Value(), 0.25f, 1e-5f);
+    Input::Move(1, {402, 250});  // a slider drags at once, without the threshold
+    Frame();
+    Input::Move(1, {900, 250});
+    Frame();
+    EXPECT_EQ(slider->Value(), 0.7f);
+    Input::Move(1, {950, 250});
+    Frame();
+    Input::Release(1);
+    Frame();
+    EXPECT_EQ(raised.size(), 3u);
+    EXPECT_EQ(raised.back(), 0.7f);
+}
+
+TEST_F(UiTest, WorldRectOfAStretchedChildUnderAScaledCanvas) {
+    Screen::SetResolution(2400, 1080);
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({2732, 2048});
+    scaler->SetMatchWidthOrHeight(1);
+    const float s = 1080.0f / 2048.0f;
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->ScaleFactor(), s);
+    EXPECT_NEAR(canvas->GetRectTransform()->Size().y, 2048, 1e-3f);
+
+    GameObject* panel = GameObject::Create("Panel", canvas->GetTransform(), true);
+    RectTransform* rect = panel->GetRectTransform();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({-200, -100});
+    ExpectRect(rect->ScreenRect(), Rect(100 * s, 50 * s, 2400 - 200 * s, 1080 - 100 * s));
+
+    // A corner button of the panel, grown around its pivot.
+    GameObject* corner = GameObject::Create("Corner", panel->GetTransform(), true);
+    RectTransform* cornerRect = corner->GetRectTransform();
+    cornerRect->SetAnchorMin({1, 1});
+    cornerRect->SetAnchorMax({1, 1});
+    cornerRect->SetPivot({1, 1});
+    cornerRect->SetAnchoredPosition({-60, -60});
+    cornerRect->SetSizeDelta({260, 260});
+    corner->GetTransform()->SetLocalScale({2, 2, 1});
+    const float right = 2400 - 160 * s;
+    const float top = 1080 - 110 * s;
+    ExpectRect(cornerRect->ScreenRect(), Rect(right - 520 * s, top - 520 * s, 520 * s, 520 * s));
+    // An overlay canvas sits in screen pixels.
+    Vector3 pivot = corner->GetTransform()->Position();
+    EXPECT_NEAR(pivot.x, right, 1e-2f);
+    EXPECT_NEAR(pivot.y, top, 1e-2f);
+
+    // Moving it through the transform moves its anchored position.
+    corner->GetTransform()->SetPosition({right - 10 * s, top, 0});
+    EXPECT_NEAR(cornerRect->AnchoredPosition().x, -70, 1e-2f);
+
+    // Turning the screen lays the canvas out again.
+    Screen::SetResolution(1080, 2400);
+    const float t = 2400.0f / 2048.0f;
+    ExpectRect(rect->ScreenRect(), Rect(100 * t, 50 * t, 1080 - 200 * t, 2400 - 100 * t));
+}
+
+TEST_F(UiTest, CameraCanvasElementsSitWhereTheCameraSeesThem) {
+    Screen::SetResolution(2400, 1080);
+    GameObject* cam = GameObject::Create("UiCamera");
+    Camera* camera = cam->AddComponent<Camera>();
+    cam->GetTransform()->SetPosition({3, 1, -5});
+    cam->GetTransform()->SetEulerAngles({0, 30, 0});
+    GameObject* canvasObject = MakeCanvas("Canvas");
+    Canvas* canvas = canvasObject->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetPlaneDistance(10);
+    canvas->SetScaleFactor(2);
+    GameObject* card = MakeRect("Card", canvasObject, {300, 100}, {50, 50});
+    card->AddComponent<Image>();
+    card->AddComponent<ClickRecorder>();
+    Canvas::UpdateCanvases();
+
+    ExpectRect(card->GetRectTransform()->ScreenRect(), Rect(550, 150, 100, 100));
+    Vector3 onScreen = camera->WorldToScreenPoint(card->GetTransform()->Position());
+    EXPECT_NEAR(onScreen.x, 600, 1e-2f);
+    EXPECT_NEAR(onScreen.y, 200, 1e-2f);
+    EXPECT_NEAR(onScreen.z, 10, 1e-3f);
+    Tap({620, 220});
+    EXPECT_EQ(g_clicks, std::vector<std::string>{"Card"});
+}
+
+TEST_F(UiTest, ToggleGroupKeepsOneOn) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    auto* group = canvas->AddComponent<ToggleGroup>();
+    std::vector<std::string> changes;
+    auto make = [&](const char* name, Vector2 at, bool on) {
+        GameObject* o = MakeRect(name, canvas, at, {100, 100});
+        o->AddComponent<Image>();
+        Toggle* toggle = o->AddComponent<Toggle>();
+        toggle->SetIsOnWithoutNotify(on);
+        toggle->SetGroup(group);
+        toggle->OnValueChanged().AddListener(
+            [&changes, name](bool v) { changes.push_back(std::string(name) + (v ? " on" : " off")); });
+        return toggle;
+    };
+    Toggle* a = make("A", {100, 100}, true);
+    Toggle* b = make("B", {300, 100}, false);
+
+    b->SetIsOn(true);
+    EXPECT_EQ(changes, (std::vector<std::string>{"A off", "B on"}));
+    changes.clear();
+    b->SetIsOn(false);
+    EXPECT_TRUE(b->IsOn()) << "the last one on stays on";
+    EXPECT_TRUE(changes.empty());
+    Tap({100, 100});
+    EXPECT_TRUE(a->IsOn());
+    EXPECT_FALSE(b->IsOn());
+    EXPECT_EQ(changes, (std::vector<std::string>{"B off", "A on"}));
+}
+
+TEST_F(UiTest, InputFieldTypingSelectionAndLimits) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* fieldObject = MakeRect("Field", canvas, {200, 200}, {300, 60});
+    fieldObject->AddComponent<Image>();
+    InputField* field = fieldObject->AddComponent<InputField>();
+    GameObject* label = MakeRect("Label", fieldObject, {0, 0}, {300, 60});
+    field->SetTextComponent(label->AddComponent<Text>());
+    field->SetContentType(ContentType::IntegerNumber);
+    field->SetCharacterLimit(4);
+    std::vector<std::string> events;
+    field->OnValueChanged().AddListener([&](const std::string& t) { events.push_back("changed " + t); });
+    field->OnEndEdit().AddListener([&](const std::string& t) { events.push_back("end " + t); });
+    field->OnSelectEvent().AddListener([&](const std::string&) { events.push_back("select"); });
+    field->OnDeselectEvent().AddListener([&](const std::string&) { events.push_back("deselect"); });
+
+    ASSERT_TRUE(field->TypeText("-1a2-345"));
+    EXPECT_EQ(field->GetText(), "-123");
+    EXPECT_EQ(label->GetComponent<Text>()->GetText(), "-123");
+    EXPECT_EQ(events, (std::vector<std::string>{"select", "changed -", "changed -1", "changed -12", "changed -123",
+                                                "end -123"}));
+    EXPECT_EQ(EventSystem::CurrentSelectedGameObject(), fieldObject);
+
+    // A press on nothing selectable clears the selection.
+    events.clear();
+    Tap({800, 400});
+    EXPECT_EQ(EventSystem::CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events, std::vector<std::string>{"deselect"});
+
+    events.clear();
+    Tap({200, 200});
+    EXPECT_EQ(EventSystem::CurrentSelectedGameObject(), fieldObject);
+    EXPECT_EQ(events, std::vector<std::string>{"select"});
+
+    field->SetReadOnly(true);
+    EXPECT_FALSE(field->TypeText("9"));
+    field->SetText("77x");
+    EXPECT_EQ(field->GetText(), "77");
+}
+
+TEST_F(UiTest, ScrollViewContentSizeAndNormalizedPosition) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* view = MakeRect("Scroll", canvas, {500, 250}, {1200, 1000});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    view->AddComponent<Image>();
+    GameObject* content = GameObject::Create("Content", view->GetTransform(), true);
+    RectTransform* contentRect = content->GetRectTransform();
+    contentRect->SetAnchorMin({0, 1});
+    contentRect->SetAnchorMax({0, 1});
+    contentRect->SetPivot({0, 1});
+    scroll->SetContent(contentRect);
+    scroll->SetVertical(false);
+    std::vector<Vector2> raised;
+    scroll->OnValueChanged().AddListener([&](Vector2 v) { raised.push_back(v); });
+
+    scroll->SetContentSize({std::ceil(7 * 0.5f) * 600, 1000});
+    scroll->SetNormalizedPosition({0, 0});
+    EXPECT_EQ(scroll->ContentSize(), Vector2(2400, 1000));
+    EXPECT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+
+    scroll->SetHorizontalNormalizedPosition(1);
+    EXPECT_EQ(contentRect->AnchoredPosition().x, -1200);
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.back().x, 1);
+
+    // Dragging right by 300 pixels shows a quarter more of the left; beyond the edge it stops.
+    raised.clear();
+    Input::Press(1, {500, 250});
+    Frame();
+    Input::Move(1, {800, 250});
+    Frame();
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.75f, 1e-5f);
+    Input::Move(1, {5000, 250});
+    Frame();
+    Input::Release(1);
+    Frame();
+    EXPECT_EQ(scroll->HorizontalNormalizedPosition(), 0);
+    EXPECT_EQ(raised.size(), 2u);
+}
+
+TEST_F(UiTest, ScrollSnapPagesAndPageChanged) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* view = MakeRect("Picker", canvas, {500, 250}, {400, 300});
+    view->AddComponent<Image>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* snap = view->AddComponent<ScrollSnap>();
+    GameObject* content = GameObject::Create("Content", view->GetTransform(), true);
+    RectTransform* contentRect = content->GetRectTransform();
+    contentRect->SetAnchorMin({0, 1});
+    contentRect->SetAnchorMax({1, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetSizeDelta({0, 0});
+    scroll->SetContent(contentRect);
+    for (const char* name : {"P0", "P1", "P2"}) GameObject::Create(name, content->GetTransform(), true);
+    std::vector<int> pages;
+    snap->OnPageChanged().AddListener([&](int page) { pages.push_back(page); });
+    Frame();  // Start lays the pages out
+
+    EXPECT_EQ(snap->PageCount(), 3);
+    EXPECT_EQ(contentRect->Size().y, 900);
+    EXPECT_EQ(snap->CurrentPageObject()->Name(), "P0");
+    snap->GoToScreen(2);
+    snap->GoToScreen(2);
+    snap->NextScreen();
+    EXPECT_EQ(pages, std::vector<int>{2});
+    EXPECT_EQ(snap->CurrentPageObject()->Name(), "P2");
+    EXPECT_EQ(scroll->VerticalNormalizedPosition(), 0);
+
+    // A drag that leaves the content past half a page settles on the next page up.
+    pages.clear();
+    Input::Press(1, {500, 250});
+    Frame();
+    Input::Move(1, {500, 50});
+    Frame();
+    Input::Release(1);
+    Frame();
+    EXPECT_EQ(pages, std::vector<int>{1});
+    EXPECT_EQ(snap->CurrentPageObject()->Name(), "P1");
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 1e-5f);
+}
+
+TEST_F(UiTest, EventTriggerTakesOnlyTheKindsItHasEntriesFor) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* parent = MakeRect("Parent", canvas, {200, 200}, {300, 300});
+    std::vector<std::string> calls;
+    parent->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerClick,
+                                                      [&](BaseEventData&) { calls.push_back("parent click"); });
+    GameObject* child = MakeRect("Child", parent, {150, 150}, {100, 100});
+    child->AddComponent<Image>();
+    child->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+                                                     [&](BaseEventData&) { calls.push_back("child down"); });
+    Tap({200, 200});
+    EXPECT_EQ(calls, (std::vector<std::string>{"child down", "parent click"}));
+}
+
+TEST_F(UiTest, DumpOfTheVisibleUi) {
+    GameObject* canvas = MakeCanvas("Home");
+    MakeButton("Play", canvas, {200, 200});
+    GameObject* label = MakeRect("Label", canvas->GetTransform()->Find("Play")->GetGameObject(), {50, 50}, {80, 40});
+    label->AddComponent<Text>()->SetText("Let's\n<b>go</b>");
+    MakeButton("Off", canvas, {400, 200})->SetInteractable(false);
+    MakeRect("Hidden", canvas, {600, 200}, {50, 50})->SetActive(false);
+    MakeRect("Faded", canvas, {600, 200}, {50, 50})->AddComponent<CanvasGroup>()->SetAlpha(0);
+    MakeRect("Offscreen", canvas, {5000, 200}, {50, 50});
+    EXPECT_EQ(UiQuery::DumpVisibleTree(),
+              "Home [canvas overlay 0]\n"
+              "  Play [button]\n"
+              "    Label \"Let's\\n<b>go</b>\"\n"
+              "  Off [button, not interactable]\n");
+}
+
+TEST_F(UiTest, TappableByNameOrPath) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* a = MakeRect("PopupA", canvas, {250, 250}, {500, 500});
+    GameObject* b = MakeRect("PopupB", canvas, {750, 250}, {500, 500});
+    MakeButton("Ok", a, {100, 100});
+    MakeButton("Ok", b, {100, 100});
+    EXPECT_EQ(UiQuery::FindTappable("Ok").count, 2);
+    TappableResult result = UiQuery::FindTappable("PopupB/Ok");
+    ASSERT_EQ(result.count, 1);
+    EXPECT_EQ(result.centre, Vector2(600, 100));
+    EXPECT_TRUE(result.reachable);
+    EXPECT_EQ(UiQuery::FindTappable("pupB/Ok").count, 0) << "paths match whole names";
+}
+
+TEST_F(UiTest, SpriteAndFontAssets) {
+    std::string error;
+    std::string png = Texture2D(48, 20).EncodeToPNG();
+    auto fromPng = Sprite::FromResource("UI/icon", png, error);
+    ASSERT_NE(fromPng, nullptr) << error;
+    EXPECT_EQ(fromPng->Size(), Vector2(48, 20));
+    EXPECT_EQ(fromPng->TextureRect(), Rect(0, 0, 48, 20));
+
+    auto packed = Sprite::FromResource(
+        "UI/tile", R"({"name": "tile", "width": 256, "height": 128, "textureRect": [8, 8, 200, 100]})", error);
+    ASSERT_NE(packed, nullptr) << error;
+    EXPECT_EQ(packed->Name(), "tile");
+    EXPECT_EQ(packed->GetRect(), Rect(0, 0, 256, 128));
+    EXPECT_EQ(packed->TextureRect(), Rect(8, 8, 200, 100));
+
+    for (const char* bad : {"", "\x89PNG\r\n\x1a\n broken", R"({"width": 0, "height": 5})", R"({"width": 5})",
+                            R"({"width": 5, "height": 5, "pivot": [1]})"}) {
+        error.clear();
+        EXPECT_EQ(Sprite::FromResource("UI/bad", bad, error), nullptr) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+    EXPECT_EQ(Sprite::FromResource("UI/bad", std::string("\x89PNG\r\n\x1a\n", 8) + "junk", error), nullptr);
+
+    auto font = Font::FromResource("Fonts/nunito", R"({"name": "Nunito-Bold SDF"})", error);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->Name(), "Nunito-Bold SDF");
+    EXPECT_EQ(Font::FromResource("Fonts/bad", "[1]", error), nullptr);
+}
+
+}  // namespace
