@@ -6,7 +6,7 @@ deps:
 
 build: deps
 	@cmake --preset default >/dev/null
-	@cmake --build --preset default
+	@cmake --build --preset default >&2
 
 run: build
 	@./build/default/dinoglobe $(ARGS)

@@ -17,9 +17,10 @@ struct SlotTable {
     int64_t live = 0;
 };
 
+// Never destroyed: objects owned by other statics may still be freed during exit.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

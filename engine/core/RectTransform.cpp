@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -19,7 +20,14 @@ Rect ParentRect(const Transform* parent) {
 
 void RectTransform::AdoptMove() const {
     Vector3 local = LocalPosition();
-    if (local.x == m_laidOut.x && local.y == m_laidOut.y) return;
+    bool moved = local.x != m_laidOut.x || local.y != m_laidOut.y;
+    if (Parent() != m_laidOutParent && !moved) {
+        // Moved to another parent keeping its local values: the anchors hold, the position follows.
+        const_cast<RectTransform*>(this)->Layout();
+        return;
+    }
+    m_laidOutParent = Parent();
+    if (!moved) return;
     m_anchoredPosition = local.XY() - AnchorReference();
     m_laidOut = local.XY();
 }
@@ -36,6 +44,13 @@ void RectTransform::Layout() {
     Vector3 current = LocalPosition();
     if (current.x != local.x || current.y != local.y) SetLocalPosition({local.x, local.y, current.z});
     m_laidOut = local;
+    m_laidOutParent = Parent();
+}
+
+void RectTransform::RefreshLayout() {
+    if (IsDestroyed()) return;
+    AdoptSubtree();
+    LayoutSubtree();
 }
 
 void RectTransform::LayoutSubtree() {
@@ -243,6 +258,15 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     if (Canvas* root = RootCanvas()) root->UpdateRootLayout();
+    // The transforms above must be in line with their rectangles, from the top down.
+    std::vector<RectTransform*> chain;
+    for (Transform* t = const_cast<RectTransform*>(this); t != nullptr; t = t->Parent()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(t)) chain.push_back(rect);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->AdoptMove();
+        (*it)->Layout();
+    }
     Rect r = GetRect();
     Matrix4x4 toWorld = LocalToWorldMatrix();
     corners[0] = toWorld.MultiplyPoint3x4({r.XMin(), r.YMin(), 0});

@@ -60,10 +60,11 @@ public:
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     // World positions of the corners, counter-clockwise from the lower-left.
     void GetWorldCorners(Vector3 (&corners)[4]) const;
+    // Brings the transforms of the subtree in line with their rectangles (every frame in
+    // step 2 for canvases, so world positions read right after a re-parenting or a resize).
+    void RefreshLayout();
 
 private:
-    friend class Canvas;
-
     // Where the anchors put the pivot, in the parent's local space.
     Vector2 AnchorReference() const;
     // Takes on a move made through the transform since the last layout.
@@ -80,6 +81,7 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     mutable Vector2 m_anchoredPosition;
     mutable Vector2 m_laidOut;  // the local position the last layout wrote
+    mutable const Transform* m_laidOutParent = nullptr;
     Vector2 m_sizeDelta{100, 100};
 };
 

@@ -34,6 +34,9 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tracking/TrackingKit.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -73,6 +76,7 @@ void Application::StepFrame(double dt) {
 
     Enter(FramePhase::PlatformEvents);
     Input::BeginFrame();
+    EventSystem::ProcessFrame();
     TrackingKit::DeliverEvents();
     PlaneSession::DeliverEvents();
     WebRequest::PumpAll();
@@ -150,6 +154,9 @@ void Application::ResetForTests() {
     Resources::ResetForTests();
     Input::ResetForTests();
     BaseRaycaster::ResetForTests();
+    EventSystem::ResetForTests();
+    Canvas::ResetForTests();
+    Graphic::ResetForTests();
     AnimationSystem::ResetForTests();
     skeletal::SkeletalSystem::ResetForTests();
     AudioSystem::ResetForTests();

@@ -40,9 +40,7 @@ Canvas* Canvas::RootCanvas() const {
 Canvas* Canvas::SortingCanvas() const {
     for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
         Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
-        if (canvas == nullptr) continue;
-        if (canvas->m_overrideSorting || t->Parent() == nullptr) return canvas;
-        if (canvas->IsRootCanvas()) return canvas;
+        if (canvas != nullptr && (canvas->m_overrideSorting || canvas->IsRootCanvas())) return canvas;
     }
     return const_cast<Canvas*>(this);
 }
@@ -181,8 +179,13 @@ std::vector<Canvas*> Canvas::AllEnabled() {
 }
 
 void Canvas::UpdateCanvases() {
-    for (Canvas* canvas : AllEnabled()) {
-        if (Ref<Canvas> alive(canvas); alive.IsAlive() && canvas->IsRootCanvas()) canvas->UpdateRootLayout();
+    std::vector<Ref<Canvas>> canvases;
+    for (Canvas* canvas : AllEnabled()) canvases.push_back(Ref<Canvas>(canvas));
+    for (auto& ref : canvases) {
+        Canvas* canvas = ref.Get();
+        if (canvas == nullptr || !canvas->IsRootCanvas()) continue;
+        canvas->UpdateRootLayout();
+        if (RectTransform* rect = canvas->GetGameObject()->GetRectTransform()) rect->RefreshLayout();
     }
 }
 

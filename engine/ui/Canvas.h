@@ -70,7 +70,8 @@ public:
     static int CompareDrawOrder(const Canvas& a, const Canvas& b);
     // Enabled canvases on active objects, in the order they were enabled.
     static std::vector<Canvas*> AllEnabled();
-    // Frame step 2: lays out every root canvas for the current screen.
+    // Frame step 2: lays out every root canvas for the current screen and brings the
+    // transforms below it in line with their rectangles.
     static void UpdateCanvases();
 
     void OnEnable() override;

@@ -234,6 +234,30 @@ TEST_F(UiTest, RemoveAllListenersKeepsTemplateBoundCalls) {
     EXPECT_TRUE(g_clicks.empty());
 }
 
+TEST_F(UiTest, EventTriggerEntriesFromATemplate) {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterUiTypes(registry);
+    registry.Add<ClickCounter>("ClickCounter").Method("Count", &ClickCounter::Count);
+
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* target = MakeRect("Target", canvas, {200, 200}, {100, 100});
+    target->AddComponent<Image>();
+    auto* trigger = target->AddComponent<EventTrigger>();
+    auto* counter = canvas->AddComponent<ClickCounter>();
+    LoadContext context("test.template.json");
+    context.MutableScope().root = canvas;
+    const FieldInfo* triggers = registry.Find("EventTrigger")->FindField("triggers");
+    ASSERT_NE(triggers, nullptr);
+    ASSERT_TRUE(triggers->read(*trigger, Json::parse(R"([{"eventID": "PointerClick", "callback": ["@:ClickCounter.Count"]}])"),
+                               context));
+    EXPECT_FALSE(triggers->read(*trigger, Json::parse(R"([{"eventID": "Pinch", "callback": []}])"), context));
+    EXPECT_FALSE(triggers->read(*trigger, Json::parse(R"([{"callback": []}])"), context));
+    ASSERT_EQ(trigger->Triggers().size(), 1u) << "a failed read leaves the entries as they were";
+
+    Tap({200, 200});
+    EXPECT_EQ(counter->count, 1);
+}
+
 TEST_F(UiTest, SliderClampsAndRaisesOnlyWhenTheValueChanges) {
     GameObject* canvas = MakeCanvas("Canvas");
     Slider* slider = MakeRect("Slider", canvas, {500, 250}, {400, 40})->AddComponent<Slider>();
@@ -338,6 +362,23 @@ TEST_F(UiTest, WorldRectOfAStretchedChildUnderAScaledCanvas) {
     ExpectRect(rect->ScreenRect(), Rect(100 * t, 50 * t, 1080 - 200 * t, 2400 - 100 * t));
 }
 
+TEST_F(UiTest, WorldPositionsFollowTheRectanglesAfterReparenting) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* left = MakeRect("Left", canvas, {250, 250}, {500, 500});
+    left->GetRectTransform()->SetPivot({0, 0});
+    GameObject* item = GameObject::Create("Item", left->GetTransform(), true);  // centred by default
+    Vector3 corners[4];
+    item->GetRectTransform()->GetWorldCorners(corners);
+    EXPECT_EQ(corners[0], Vector3(450, 450, 0));
+
+    GameObject* right = MakeRect("Right", canvas, {750, 250}, {200, 200});
+    item->GetTransform()->SetParent(right->GetTransform(), false);
+    Frame();
+    EXPECT_EQ(item->GetRectTransform()->AnchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(item->GetTransform()->Position(), Vector3(750, 250, 0));
+    ExpectRect(item->GetRectTransform()->ScreenRect(), Rect(700, 200, 100, 100));
+}
+
 TEST_F(UiTest, CameraCanvasElementsSitWhereTheCameraSeesThem) {
     Screen::SetResolution(2400, 1080);
     GameObject* cam = GameObject::Create("UiCamera");
@@ -362,6 +403,36 @@ TEST_F(UiTest, CameraCanvasElementsSitWhereTheCameraSeesThem) {
     EXPECT_NEAR(onScreen.z, 10, 1e-3f);
     Tap({620, 220});
     EXPECT_EQ(g_clicks, std::vector<std::string>{"Card"});
+}
+
+TEST_F(UiTest, WorldSpaceCanvasSeenThroughItsEventCamera) {
+    GameObject* cam = GameObject::Create("ArCamera");
+    Camera* camera = cam->AddComponent<Camera>();
+    GameObject* canvasObject = MakeCanvas("Board");
+    Canvas* canvas = canvasObject->GetComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    RectTransform* board = canvasObject->GetRectTransform();
+    board->SetSizeDelta({2732, 2048});
+    board->SetAnchoredPosition({0, 0});
+    board->SetLocalPosition({0, 0, 10});
+    board->SetLocalScale({0.001f, 0.001f, 0.001f});
+    GameObject* bar = MakeRect("Bar", canvasObject, {1366, 1024}, {400, 400});
+    bar->AddComponent<Image>();
+    bar->AddComponent<ClickRecorder>();
+
+    Rect onScreen = bar->GetRectTransform()->ScreenRect();
+    EXPECT_NEAR(onScreen.Center().x, 500, 1e-2f);
+    EXPECT_NEAR(onScreen.Center().y, 250, 1e-2f);
+    Tap({500, 250});
+    Tap({500 + onScreen.width, 250});
+    EXPECT_EQ(g_clicks, std::vector<std::string>{"Bar"});
+
+    // Turned away from the camera, it is not hit from behind.
+    g_clicks.clear();
+    cam->GetTransform()->SetEulerAngles({0, 180, 0});
+    Tap({500, 250});
+    EXPECT_TRUE(g_clicks.empty());
 }
 
 TEST_F(UiTest, ToggleGroupKeepsOneOn) {
