@@ -1,9 +1,71 @@
 #include "app/AppTypes.h"
 
+#include "core/ARSessionCheckAvailability.h"
+#include "core/CoreFlowTypes.h"
+#include "core/CoreRegistrations.h"
+#include "core/CoreTypes.h"
+#include "core/DinoDataHandler.h"
+#include "core/FontUpdater.h"
+#include "core/GameConfig.h"
+#include "core/LanguageManager.h"
+#include "core/MintaloomAnalyticsManager.h"
 #include "engine/core/TypeRegistry.h"
+#include "globe/CatalogueTypes.h"
+#include "globe/DinoCatalogueARManager.h"
+#include "globe/DinoCatalogueView.h"
+#include "globe/DinoMarkerHandler.h"
+#include "globe/ExploreTypes.h"
+#include "globe/GlobeScanTypes.h"
+#include "services/AccountTypes.h"
+#include "services/AssetBundleManager.h"
+#include "services/DinoAPIManager.h"
+#include "services/DinoGradeSelectionHandler.h"
+#include "services/DinoHelpHandler.h"
+#include "services/DinoLoginHandler.h"
+#include "services/GameSelection.h"
+#include "services/InternetNeededPopupHandler.h"
+#include "services/LanguageSelectionHandler.h"
+#include "services/MintaloomLoginManager.h"
+#include "services/MintaloomParentalManager.h"
+#include "services/ServicesTypes.h"
+#include "services/SyncTypes.h"
+#include "services/ZentorDinoSyncHandler.h"
 
-void RegisterAppTypes(engine::TypeRegistry& registry) { (void)registry; }
+void RegisterAppTypes(engine::TypeRegistry& registry) {
+    RegisterCoreTypes(registry);
+    RegisterCoreBehaviourTypes(registry);
+    // Mode states derive from DinoState and the globe's targets from the tracking kit's:
+    // the core flow types come before the globe's.
+    RegisterCoreFlowTypes(registry);
+    RegisterGlobeScanTypes(registry);
+    RegisterExploreTypes(registry);
+    RegisterCatalogueTypes(registry);
+    RegisterServicesTypes(registry);
+    RegisterSyncTypes(registry);
+    RegisterAccountTypes(registry);
+}
 
 const char* FirstSceneName() { return "DinoSplashscreen"; }
 
-void ResetAppStatics() {}
+void ResetAppStatics() {
+    Zentor::Dino::GameConfig::ResetForTests();
+    Zentor::Dino::LanguageManager::ResetForTests();
+    Zentor::Dino::FontUpdater::ResetForTests();
+    Zentor::Dino::DinoDataHandler::ResetForTests();
+    Mintaloom::MintaloomAnalyticsManager::ResetForTests();
+    ARSessionCheckAvailability::ResetForTests();
+    Zentor::Dino::DinoMarkerHandler::ResetForTests();
+    Zentor::Dino::DinoCatalogueARManager::ResetForTests();
+    Zentor::Dino::DinoCatalogueView::ResetForTests();
+    Zentor::Dino::DinoLoginHandler::ResetForTests();
+    Zentor::Dino::LanguageSelectionHandler::ResetForTests();
+    Zentor::Dino::DinoGradeSelectionHandler::ResetForTests();
+    Zentor::Dino::ZentorDinoSyncHandler::ResetForTests();
+    Zentor::Dino::DinoAPIManager::ResetForTests();
+    Zentor::Dino::GameSelection::ResetForTests();
+    Mintaloom::MintaloomParentalManager::ResetForTests();
+    Zentor::Dino::AssetBundleManager::ResetForTests();
+    Zentor::Dino::InternetNeededPopupHandler::ResetForTests();
+    Zentor::Dino::DinoHelpHandler::ResetForTests();
+    Mintaloom::MintaloomLoginManager::ResetForTests();
+}

@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include "app/AppTypes.h"
+#include "app/LocalHost.h"
 #include "app/ScriptRunner.h"
 #include "app/TourScript.h"
 #include "app/TranscriptPrinter.h"
@@ -8,6 +9,9 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Paths.h"
+#include "services/AssetBundleManager.h"
+#include "services/DinoAPIManager.h"
 
 #include <fstream>
 #include <iostream>
@@ -59,6 +63,20 @@ int Driver::Run() {
     engine::Platform::Boot(m_options.platform);
     ResetAppStatics();
     RegisterAppTypes(engine::TypeRegistry::Instance());
+
+    // The local host serves the packed built-in bundles and answers the web API, so every
+    // language can be run end to end without outside hosts.
+    LocalHost host(engine::Paths::ContentRoot() / "bundles", data / "local-host");
+    bool needHost = m_options.contentHost == "local" || m_options.apiHost == "local";
+    if (needHost && !host.Start()) {
+        std::cerr << "dinoglobe: error: cannot start the local host: " << host.Error() << "\n";
+        return 2;
+    }
+    std::string contentHost = m_options.contentHost == "local" ? host.BaseUrl() : m_options.contentHost;
+    if (!contentHost.ends_with('/')) contentHost += '/';
+    Zentor::Dino::AssetBundleManager::SetContentHosts({Zentor::Dino::RemoteHostConfig{"content-host", contentHost}});
+    Zentor::Dino::DinoAPIManager::SetAPIBaseURL(m_options.apiHost == "local" ? host.BaseUrl() : m_options.apiHost);
+
     engine::SceneManager::LoadScene(FirstSceneName());
     engine::Application::StepFrame();
 
@@ -72,5 +90,6 @@ int Driver::Run() {
     }
     engine::Platform::Shutdown();
     engine::Application::ResetForTests();
+    host.Stop();
     return status;
 }

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/scene/ClipHeader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,17 +24,6 @@ bool ParseWrapMode(std::string_view text, WrapMode& out) {
     return true;
 }
 
-const char* WrapModeName(WrapMode mode) {
-    switch (mode) {
-        case WrapMode::Default: return "default";
-        case WrapMode::Once: return "once";
-        case WrapMode::Loop: return "loop";
-        case WrapMode::PingPong: return "pingPong";
-        case WrapMode::ClampForever: return "clampForever";
-    }
-    return "default";
-}
-
 std::shared_ptr<AnimationClip> AnimationClip::Create(std::string name, float lengthSeconds, WrapMode wrap) {
     auto clip = std::make_shared<AnimationClip>();
     clip->SetName(std::move(name));
@@ -52,25 +41,9 @@ void AnimationClip::AddEvent(float time, std::string function) {
 
 std::shared_ptr<AnimationClip> AnimationClip::FromResource(const std::string& path, const std::string& bytes,
                                                            std::string& error) {
-    auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "not a JSON object";
-        return nullptr;
-    }
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    if (auto it = json.find("name"); it != json.end()) {
-        if (!it->is_string()) {
-            error = "'name' must be a string";
-            return nullptr;
-        }
-        name = it->get<std::string>();
-    }
-    auto length = json.find("length");
-    if (length == json.end() || !length->is_number() || !std::isfinite(length->get<double>()) ||
-        length->get<double>() < 0) {
-        error = "'length' must be a number of seconds >= 0";
-        return nullptr;
-    }
+    nlohmann::json json;
+    ClipHeader header;
+    if (!ClipHeader::Parse(path, bytes, json, header, error)) return nullptr;
     WrapMode wrap = WrapMode::Default;
     if (auto it = json.find("wrapMode"); it != json.end()) {
         if (!it->is_string() || !ParseWrapMode(it->get<std::string>(), wrap)) {
@@ -78,7 +51,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromResource(const std::string& pa
             return nullptr;
         }
     }
-    auto clip = Create(std::move(name), length->get<float>(), wrap);
+    auto clip = Create(std::move(header.name), header.length, wrap);
     clip->SetPath(path);
     if (auto it = json.find("events"); it != json.end()) {
         if (!it->is_array()) {

@@ -15,7 +15,6 @@ enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 
 // "default", "once" (or "clamp"), "loop", "pingPong", "clampForever".
 bool ParseWrapMode(std::string_view text, WrapMode& out);
-const char* WrapModeName(WrapMode mode);
 
 // A named clip of the clip-animation component: a length, a wrap mode and events. Headless,
 // a clip samples no pose; only its timing is kept.

@@ -2,24 +2,12 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace engine {
 namespace {
-
-// A field written through the component's setter, so its checks apply to content too.
-template <class T, class V>
-auto Setter(void (T::*set)(V)) {
-    return [set](T& target, const Json& value, LoadContext& context) {
-        std::decay_t<V> read{};
-        if (!FieldCodec<std::decay_t<V>>::Read(value, read, context)) return false;
-        (target.*set)(std::move(read));
-        return true;
-    };
-}
 
 bool ReadWrapMode(const Json& value, WrapMode& out, LoadContext& context) {
     if (!value.is_string() || !ParseWrapMode(value.get<std::string>(), out)) {
@@ -71,13 +59,7 @@ void RegisterAnimationTypes(TypeRegistry& registry) {
         .Field("clips", ReadClips)
         .Field("clip", Setter(&Animation::SetDefaultClip))
         .Field("playAutomatically", Setter(&Animation::SetPlayAutomatically))
-        .Field("wrapMode",
-               [](Animation& animation, const Json& value, LoadContext& context) {
-                   WrapMode mode = WrapMode::Default;
-                   if (!ReadWrapMode(value, mode, context)) return false;
-                   animation.SetWrapMode(mode);
-                   return true;
-               })
+        .Field("wrapMode", Setter(&Animation::SetWrapMode, ReadWrapMode))
         .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 
     registry.Add<Animator>("Animator")

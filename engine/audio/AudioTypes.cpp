@@ -2,25 +2,9 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/FieldCodec.h"
-
-#include <type_traits>
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
-namespace {
-
-// A field written through the component's setter, so its checks apply to content too.
-template <class T, class V>
-auto Setter(void (T::*set)(V)) {
-    return [set](T& target, const Json& value, LoadContext& context) {
-        std::decay_t<V> read{};
-        if (!FieldCodec<std::decay_t<V>>::Read(value, read, context)) return false;
-        (target.*set)(std::move(read));
-        return true;
-    };
-}
-
-}  // namespace
 
 void RegisterAudioTypes(TypeRegistry& registry) {
     registry.Add<AudioSource>("AudioSource")

@@ -14,7 +14,6 @@ struct SlotTable {
     std::vector<SlotEntry> entries;
     std::vector<uint32_t> freeSlots;
     int64_t nextInstanceId = 1;
-    int64_t live = 0;
 };
 
 // Never destroyed: objects owned by other statics may still be freed during exit.
@@ -37,7 +36,6 @@ Object::Object() {
     table.entries[m_slot].object = this;
     m_generation = table.entries[m_slot].generation;
     m_instanceId = table.nextInstanceId++;
-    ++table.live;
 }
 
 Object::~Object() { MarkDestroyed(); }
@@ -50,7 +48,6 @@ void Object::MarkDestroyed() {
     entry.object = nullptr;
     ++entry.generation;
     table.freeSlots.push_back(m_slot);
-    --table.live;
 }
 
 Object* Object::Lookup(uint32_t slot, uint32_t generation) {
@@ -59,7 +56,5 @@ Object* Object::Lookup(uint32_t slot, uint32_t generation) {
     const auto& entry = table.entries[slot];
     return entry.generation == generation ? entry.object : nullptr;
 }
-
-int64_t Object::LiveCount() { return Table().live; }
 
 }  // namespace engine

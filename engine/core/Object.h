@@ -21,7 +21,6 @@ public:
 
     // The live object in a slot with that generation, or null.
     static Object* Lookup(uint32_t slot, uint32_t generation);
-    static int64_t LiveCount();
 
 protected:
     // Handles read empty from here on; memory stays until the owner frees it.

@@ -189,6 +189,8 @@ void World::MarkSubtree(GameObject& object, bool active) {
 
 void World::BeginBuild() { ++W().buildDepth; }
 
+bool World::IsBuilding() { return W().buildDepth > 0; }
+
 void World::EndBuild() {
     auto& w = W();
     if (w.buildDepth == 0 || --w.buildDepth > 0) return;
@@ -306,25 +308,19 @@ void World::RunStarts() {
     }
 }
 
-void World::RunUpdates() {
-    auto& w = W();
-    size_t count = w.components.size();
-    for (size_t i = 0; i < count && i < w.components.size(); ++i) {
-        Component* c = w.components[i];
-        if (!c->m_started || c->IsDestroyed() || !c->m_enabled || !c->m_enableDelivered) continue;
-        if (!c->GetGameObject()->ActiveInHierarchy()) continue;
-        c->Update();
-    }
-}
+void World::RunUpdates() { RunPhase(&Component::Update); }
 
-void World::RunLateUpdates() {
+void World::RunLateUpdates() { RunPhase(&Component::LateUpdate); }
+
+// Components added during the phase wait for the next frame.
+void World::RunPhase(void (Component::*phase)()) {
     auto& w = W();
     size_t count = w.components.size();
     for (size_t i = 0; i < count && i < w.components.size(); ++i) {
         Component* c = w.components[i];
         if (!c->m_started || c->IsDestroyed() || !c->m_enabled || !c->m_enableDelivered) continue;
         if (!c->GetGameObject()->ActiveInHierarchy()) continue;
-        c->LateUpdate();
+        (c->*phase)();
     }
 }
 
@@ -417,8 +413,6 @@ void World::DeliverPause(bool paused) {
         if (Component* c = ref.Get()) c->OnApplicationPause(paused);
     }
 }
-
-size_t World::ComponentCount() { return W().components.size(); }
 
 void World::Reset() {
     RoutineScheduler::Reset();

@@ -35,6 +35,7 @@ public:
     // built and wired before its first Awake.
     static void BeginBuild();
     static void EndBuild();
+    static bool IsBuilding();
 
     // Frame loop phases.
     static void RunStarts();
@@ -43,7 +44,6 @@ public:
     static void DestroySweep();
     static void DeliverPause(bool paused);
 
-    static size_t ComponentCount();
     static void Reset();
 
     // Object model internals.
@@ -54,6 +54,7 @@ public:
     static void MoveSubtree(GameObject& root, Scene* to);
 
 private:
+    static void RunPhase(void (Component::*phase)());
     static void WakeAndEnable(GameObject& object);
     static void DisableObject(GameObject& object);
     static void MarkSubtree(GameObject& object, bool active);

@@ -1,38 +1,27 @@
 #include "engine/input/BaseRaycaster.h"
 
-#include <algorithm>
+#include "engine/core/EnabledList.h"
 
 namespace engine {
 namespace {
 
-// Handles, not pointers: a test reset frees objects without their OnDisable.
-std::vector<Ref<BaseRaycaster>>& List() {
-    static std::vector<Ref<BaseRaycaster>> list;
+EnabledList<BaseRaycaster>& List() {
+    static EnabledList<BaseRaycaster> list;
     return list;
 }
 
 }  // namespace
 
-void BaseRaycaster::OnEnable() {
-    Ref<BaseRaycaster> self(this);
-    if (std::find(List().begin(), List().end(), self) == List().end()) List().push_back(self);
-}
+void BaseRaycaster::OnEnable() { List().Add(this); }
 
-void BaseRaycaster::OnDisable() {
-    Ref<BaseRaycaster> self(this);
-    std::erase(List(), self);
-}
+void BaseRaycaster::OnDisable() { List().Remove(this); }
 
 const std::vector<BaseRaycaster*>& BaseRaycaster::Enabled() {
     static std::vector<BaseRaycaster*> live;
-    live.clear();
-    std::erase_if(List(), [](const Ref<BaseRaycaster>& r) { return !r.IsAlive(); });
-    for (auto& r : List()) {
-        if (BaseRaycaster* raycaster = r.Get(); raycaster->IsActiveAndEnabled()) live.push_back(raycaster);
-    }
+    live = List().Live();
     return live;
 }
 
-void BaseRaycaster::ResetForTests() { List().clear(); }
+void BaseRaycaster::ResetForTests() { List().Clear(); }
 
 }  // namespace engine

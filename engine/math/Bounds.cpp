@@ -11,6 +11,36 @@ void Bounds::SetMinMax(Vector3 min, Vector3 max)
     center = min + extents;
 }
 
+Bounds Bounds::Enclosing(std::span<const Vector3> points)
+{
+    if (points.empty()) return {};
+    Vector3 lo = points[0];
+    Vector3 hi = points[0];
+    for (const Vector3& p : points) {
+        lo = Vector3::Min(lo, p);
+        hi = Vector3::Max(hi, p);
+    }
+    Bounds b;
+    b.SetMinMax(lo, hi);
+    return b;
+}
+
+std::array<Vector3, 8> Bounds::Corners() const
+{
+    const Vector3 c = center;
+    const Vector3 h = extents;
+    return {{
+        {c.x - h.x, c.y - h.y, c.z - h.z},
+        {c.x + h.x, c.y - h.y, c.z - h.z},
+        {c.x + h.x, c.y - h.y, c.z + h.z},
+        {c.x - h.x, c.y - h.y, c.z + h.z},
+        {c.x - h.x, c.y + h.y, c.z - h.z},
+        {c.x + h.x, c.y + h.y, c.z - h.z},
+        {c.x + h.x, c.y + h.y, c.z + h.z},
+        {c.x - h.x, c.y + h.y, c.z + h.z},
+    }};
+}
+
 void Bounds::Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
 
 void Bounds::Encapsulate(const Bounds& other)

@@ -3,6 +3,9 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 
+#include <array>
+#include <span>
+
 namespace engine {
 
 // Axis-aligned box. The default is the empty box at the origin; Encapsulate grows from it, so it
@@ -19,6 +22,10 @@ struct Bounds {
     constexpr Vector3 Min() const { return center - extents; }
     constexpr Vector3 Max() const { return center + extents; }
     void SetMinMax(Vector3 min, Vector3 max);
+    // The smallest box holding every point; the empty box at the origin when there are none.
+    static Bounds Enclosing(std::span<const Vector3> points);
+    // The bottom four (-,-,-), (+,-,-), (+,-,+), (-,-,+), then the top four in the same ring order.
+    std::array<Vector3, 8> Corners() const;
 
     void Encapsulate(Vector3 point);
     void Encapsulate(const Bounds& other);

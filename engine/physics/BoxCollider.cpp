@@ -8,36 +8,13 @@
 namespace engine {
 
 std::array<Vector3, 8> BoxCollider::WorldCorners() const {
-    const Vector3 h = m_size * 0.5f;
-    const Vector3 c = m_center;
-    const std::array<Vector3, 8> local = {{
-        {c.x - h.x, c.y - h.y, c.z - h.z},
-        {c.x + h.x, c.y - h.y, c.z - h.z},
-        {c.x + h.x, c.y - h.y, c.z + h.z},
-        {c.x - h.x, c.y - h.y, c.z + h.z},
-        {c.x - h.x, c.y + h.y, c.z - h.z},
-        {c.x + h.x, c.y + h.y, c.z - h.z},
-        {c.x + h.x, c.y + h.y, c.z + h.z},
-        {c.x - h.x, c.y + h.y, c.z + h.z},
-    }};
     const Matrix4x4 world = GetTransform()->LocalToWorldMatrix();
-    std::array<Vector3, 8> out;
-    for (size_t i = 0; i < local.size(); ++i) out[i] = world.MultiplyPoint3x4(local[i]);
-    return out;
+    std::array<Vector3, 8> corners = Bounds(m_center, m_size).Corners();
+    for (Vector3& p : corners) p = world.MultiplyPoint3x4(p);
+    return corners;
 }
 
-Bounds BoxCollider::GetBounds() const {
-    const std::array<Vector3, 8> corners = WorldCorners();
-    Vector3 lo = corners[0];
-    Vector3 hi = corners[0];
-    for (const Vector3& p : corners) {
-        lo = Vector3::Min(lo, p);
-        hi = Vector3::Max(hi, p);
-    }
-    Bounds b;
-    b.SetMinMax(lo, hi);
-    return b;
-}
+Bounds BoxCollider::GetBounds() const { return Bounds::Enclosing(WorldCorners()); }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     const Matrix4x4 world = GetTransform()->LocalToWorldMatrix();

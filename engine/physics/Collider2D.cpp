@@ -1,16 +1,16 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace engine {
 namespace {
 
-std::vector<Ref<Collider2D>>& Registry() {
-    static std::vector<Ref<Collider2D>> list;
+EnabledList<Collider2D>& Registry() {
+    static EnabledList<Collider2D> list;
     return list;
 }
 
@@ -99,26 +99,12 @@ Bounds Collider2D::GetBounds() const {
 
 float Collider2D::WorldZ() const { return GetTransform()->Position().z; }
 
-void Collider2D::OnEnable() {
-    Ref<Collider2D> self(this);
-    auto& list = Registry();
-    if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
-}
+void Collider2D::OnEnable() { Registry().Add(this); }
 
-void Collider2D::OnDisable() { std::erase(Registry(), Ref<Collider2D>(this)); }
+void Collider2D::OnDisable() { Registry().Remove(this); }
 
-std::vector<Collider2D*> Collider2D::ActiveColliders() {
-    auto& list = Registry();
-    std::erase_if(list, [](const Ref<Collider2D>& r) { return !r.IsAlive(); });
-    std::vector<Collider2D*> out;
-    out.reserve(list.size());
-    for (const Ref<Collider2D>& r : list) {
-        Collider2D* c = r.Get();
-        if (c->IsActiveAndEnabled()) out.push_back(c);
-    }
-    return out;
-}
+std::vector<Collider2D*> Collider2D::ActiveColliders() { return Registry().Live(); }
 
-void Collider2D::ResetForTests() { Registry().clear(); }
+void Collider2D::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

@@ -45,10 +45,6 @@ struct Found {
 
 }  // namespace
 
-bool Physics2D::DrawsAbove(const Collider2D& a, const Collider2D& b) {
-    return Above(KeyOf(a, a.WorldZ()), KeyOf(b, b.WorldZ()));
-}
-
 Collider2D* Physics2D::OverlapPoint(const Vector2& point, int layerMask) {
     std::vector<Collider2D*> all = OverlapPointAll(point, layerMask);
     return all.empty() ? nullptr : all.front();

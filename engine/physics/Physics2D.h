@@ -40,9 +40,6 @@ public:
     // world z; hits within distance, topmost first. `point` holds the world x, y of the hit.
     static std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance = kInfinity,
                                                            int layerMask = kDefaultRaycastLayers);
-
-    // The topmost rule for two colliders at one point, using world z as the depth.
-    static bool DrawsAbove(const Collider2D& a, const Collider2D& b);
 };
 
 }  // namespace engine

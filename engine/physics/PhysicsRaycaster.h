@@ -1,25 +1,14 @@
 #pragma once
 
-#include "engine/input/BaseRaycaster.h"
+#include "engine/physics/CameraRaycaster.h"
 
 namespace engine {
 
-class Camera;
-
-// Pointer hits on 3D colliders, through the camera on the same object: a ray from the
-// screen point within the camera's view, against layers in the event mask that the camera
-// also draws, up to the far plane. Hits come nearest first.
-class PhysicsRaycaster : public BaseRaycaster {
-public:
-    int EventMask() const { return m_eventMask; }
-    void SetEventMask(int mask) { m_eventMask = mask; }
-    // Null when the object has no enabled camera.
-    Camera* EventCamera() const;
-
-    void Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) override;
-
-private:
-    int m_eventMask = -1;
+// Pointer hits on 3D colliders, nearest first.
+class PhysicsRaycaster : public CameraRaycaster {
+protected:
+    void Cast(const Ray& ray, float distance, int mask, const Vector2& screenPoint,
+              std::vector<RaycastResult>& results) override;
 };
 
 }  // namespace engine

@@ -11,47 +11,26 @@
 #include "engine/physics/PlaneCollider.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/scene/FieldCodec.h"
-
-#include <type_traits>
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
-namespace {
 
-// A field written through the component's setter, so its checks apply to content too.
-template <class T, class V>
-auto Setter(void (T::*set)(V)) {
-    return [set](T& target, const Json& value, LoadContext& context) {
-        std::decay_t<V> read{};
-        if (!FieldCodec<std::decay_t<V>>::Read(value, read, context)) return false;
-        (target.*set)(std::move(read));
-        return true;
-    };
-}
-
-// A layer mask: an integer, or a list of layer names.
-template <class T>
-auto MaskSetter(void (T::*set)(int)) {
-    return [set](T& target, const Json& value, LoadContext& context) {
+bool ReadLayerMask(const Json& value, int& out, LoadContext& context) {
+    if (value.is_array()) {
         int mask = 0;
-        if (value.is_array()) {
-            for (const Json& name : value) {
-                const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
-                if (layer < 0) {
-                    context.Error("unknown layer " + name.dump());
-                    return false;
-                }
-                mask |= LayerMask::ToMask(layer);
+        for (const Json& name : value) {
+            const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) {
+                context.Error("unknown layer " + name.dump());
+                return false;
             }
-        } else if (!FieldCodec<int>::Read(value, mask, context)) {
-            return false;
+            mask |= LayerMask::ToMask(layer);
         }
-        (target.*set)(mask);
+        out = mask;
         return true;
-    };
+    }
+    return FieldCodec<int>::Read(value, out, context);
 }
-
-}  // namespace
 
 void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Add<Collider>("Collider").Field("isTrigger", Setter(&Collider::SetIsTrigger));
@@ -81,9 +60,9 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
             return true;
         });
 
-    registry.Add<PhysicsRaycaster>("PhysicsRaycaster").Field("eventMask", MaskSetter(&PhysicsRaycaster::SetEventMask));
+    registry.Add<PhysicsRaycaster>("PhysicsRaycaster").Field("eventMask", Setter(&PhysicsRaycaster::SetEventMask, ReadLayerMask));
     registry.Add<Physics2DRaycaster>("Physics2DRaycaster")
-        .Field("eventMask", MaskSetter(&Physics2DRaycaster::SetEventMask));
+        .Field("eventMask", Setter(&Physics2DRaycaster::SetEventMask, ReadLayerMask));
 }
 
 }  // namespace engine

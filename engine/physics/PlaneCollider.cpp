@@ -19,18 +19,7 @@ std::array<Vector3, 4> PlaneCollider::WorldCorners() const {
     }};
 }
 
-Bounds PlaneCollider::GetBounds() const {
-    const std::array<Vector3, 4> corners = WorldCorners();
-    Vector3 lo = corners[0];
-    Vector3 hi = corners[0];
-    for (const Vector3& p : corners) {
-        lo = Vector3::Min(lo, p);
-        hi = Vector3::Max(hi, p);
-    }
-    Bounds b;
-    b.SetMinMax(lo, hi);
-    return b;
-}
+Bounds PlaneCollider::GetBounds() const { return Bounds::Enclosing(WorldCorners()); }
 
 bool PlaneCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
     // Worked in world space as a parallelogram, so a plane flattened by its scale still works.

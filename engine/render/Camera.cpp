@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
@@ -10,9 +11,8 @@
 namespace engine {
 namespace {
 
-// Weak handles: a world reset frees components without disabling them first.
-std::vector<Ref<Camera>>& Registry() {
-    static std::vector<Ref<Camera>> list;
+EnabledList<Camera>& Registry() {
+    static EnabledList<Camera> list;
     return list;
 }
 
@@ -125,35 +125,12 @@ Ray Camera::ViewportPointToRay(const Vector3& viewport) const {
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
 
-void Camera::CopyFrom(const Camera& other) {
-    m_orthographic = other.m_orthographic;
-    m_fieldOfView = other.m_fieldOfView;
-    m_orthographicSize = other.m_orthographicSize;
-    m_near = other.m_near;
-    m_far = other.m_far;
-    m_depth = other.m_depth;
-    m_clearFlags = other.m_clearFlags;
-    m_backgroundColor = other.m_backgroundColor;
-    m_cullingMask = other.m_cullingMask;
-    m_renderingPath = other.m_renderingPath;
-    m_viewportRect = other.m_viewportRect;
-}
+void Camera::OnEnable() { Registry().Add(this); }
 
-void Camera::OnEnable() {
-    Ref<Camera> self(this);
-    auto& list = Registry();
-    if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
-}
-
-void Camera::OnDisable() { std::erase(Registry(), Ref<Camera>(this)); }
+void Camera::OnDisable() { Registry().Remove(this); }
 
 std::vector<Camera*> Camera::AllCameras() {
-    auto& list = Registry();
-    std::erase_if(list, [](const Ref<Camera>& r) { return !r.IsAlive(); });
-    std::vector<Camera*> out;
-    for (const Ref<Camera>& r : list) {
-        if (Camera* c = r.Get(); c->IsActiveAndEnabled()) out.push_back(c);
-    }
+    std::vector<Camera*> out = Registry().Live();
     std::sort(out.begin(), out.end(),
               [](const Camera* a, const Camera* b) { return a->InstanceId() < b->InstanceId(); });
     return out;
@@ -166,6 +143,6 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-void Camera::ResetForTests() { Registry().clear(); }
+void Camera::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

@@ -74,9 +74,6 @@ public:
     void Render() { ++m_renderCount; }
     int64_t RenderCount() const { return m_renderCount; }
 
-    // Projection, clear and viewport settings of another camera (not its transform).
-    void CopyFrom(const Camera& other);
-
     void OnEnable() override;
     void OnDisable() override;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -22,15 +23,10 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
 Bounds LineRenderer::LocalBounds() const {
     if (m_positions.empty()) return {};
     const Matrix4x4 toLocal = m_useWorldSpace ? GetTransform()->WorldToLocalMatrix() : Matrix4x4::Identity();
-    Vector3 lo;
-    Vector3 hi;
-    for (size_t i = 0; i < m_positions.size(); ++i) {
-        const Vector3 p = toLocal.MultiplyPoint3x4(m_positions[i]);
-        lo = i == 0 ? p : Vector3::Min(lo, p);
-        hi = i == 0 ? p : Vector3::Max(hi, p);
-    }
-    Bounds b;
-    b.SetMinMax(lo, hi);
+    std::vector<Vector3> points;
+    points.reserve(m_positions.size());
+    for (const Vector3& p : m_positions) points.push_back(toLocal.MultiplyPoint3x4(p));
+    Bounds b = Bounds::Enclosing(points);
     const float width = std::max(std::fabs(m_startWidth), std::fabs(m_endWidth));
     b.Expand(width);
     return b;

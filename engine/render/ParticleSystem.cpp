@@ -1,14 +1,15 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <algorithm>
+#include "engine/core/EnabledList.h"
+
 #include <cmath>
 #include <vector>
 
 namespace engine {
 namespace {
 
-std::vector<Ref<ParticleSystem>>& Registry() {
-    static std::vector<Ref<ParticleSystem>> list;
+EnabledList<ParticleSystem>& Registry() {
+    static EnabledList<ParticleSystem> list;
     return list;
 }
 
@@ -60,14 +61,12 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::OnEnable() {
-    Ref<ParticleSystem> self(this);
-    auto& list = Registry();
-    if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
+    Registry().Add(this);
     if (m_playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(Registry(), Ref<ParticleSystem>(this));
+    Registry().Remove(this);
     // An effect switched off vanishes; switching it on again starts it afresh.
     m_state = State::Stopped;
     m_time = 0;
@@ -75,10 +74,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::AdvanceAll(float deltaTime) {
-    auto& list = Registry();
-    std::erase_if(list, [](const Ref<ParticleSystem>& r) { return !r.IsAlive(); });
-    std::vector<Ref<ParticleSystem>> snapshot = list;
-    for (const Ref<ParticleSystem>& r : snapshot) {
+    for (const Ref<ParticleSystem>& r : Registry().Handles()) {
         ParticleSystem* p = r.Get();
         if (p == nullptr || !p->IsActiveAndEnabled() || p->m_state != State::Playing) continue;
         p->m_time += deltaTime * p->m_simulationSpeed;
@@ -96,6 +92,6 @@ void ParticleSystem::AdvanceAll(float deltaTime) {
     }
 }
 
-void ParticleSystem::ResetForTests() { Registry().clear(); }
+void ParticleSystem::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

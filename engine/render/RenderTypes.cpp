@@ -1,6 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
-#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -12,9 +12,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/FieldCodec.h"
-
-#include <type_traits>
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
 
@@ -50,17 +48,6 @@ struct EnumNames<LightType> {
 
 namespace {
 
-// A field written through the component's setter, so its checks apply to content too.
-template <class T, class V>
-auto Setter(void (T::*set)(V)) {
-    return [set](T& target, const Json& value, LoadContext& context) {
-        std::decay_t<V> read{};
-        if (!FieldCodec<std::decay_t<V>>::Read(value, read, context)) return false;
-        (target.*set)(std::move(read));
-        return true;
-    };
-}
-
 // { "center": [x, y, z], "size": [x, y, z] }, both optional.
 bool ReadBounds(const Json& value, Bounds& out, LoadContext& context) {
     if (!value.is_object()) {
@@ -83,24 +70,6 @@ bool ReadBounds(const Json& value, Bounds& out, LoadContext& context) {
     return true;
 }
 
-// A layer mask: an integer, or a list of layer names.
-bool ReadLayerMask(const Json& value, int& out, LoadContext& context) {
-    if (value.is_array()) {
-        int mask = 0;
-        for (const Json& name : value) {
-            const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
-            if (layer < 0) {
-                context.Error("unknown layer " + name.dump());
-                return false;
-            }
-            mask |= LayerMask::ToMask(layer);
-        }
-        out = mask;
-        return true;
-    }
-    return FieldCodec<int>::Read(value, out, context);
-}
-
 }  // namespace
 
 void RegisterRenderTypes(TypeRegistry& registry) {
@@ -113,24 +82,13 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .Field("depth", Setter(&Camera::SetDepth))
         .Field("clearFlags", Setter(&Camera::SetClearFlags))
         .Field("backgroundColor", Setter(&Camera::SetBackgroundColor))
-        .Field("cullingMask",
-               [](Camera& camera, const Json& value, LoadContext& context) {
-                   int mask = 0;
-                   if (!ReadLayerMask(value, mask, context)) return false;
-                   camera.SetCullingMask(mask);
-                   return true;
-               })
+        .Field("cullingMask", Setter(&Camera::SetCullingMask, ReadLayerMask))
         .Field("renderingPath", Setter(&Camera::SetRenderingPath))
         .Field("rect", Setter(&Camera::SetViewportRect));
 
     registry.Add<MeshFilter>("MeshFilter")
         .Field("mesh", Setter(&MeshFilter::SetMeshName))
-        .Field("bounds", [](MeshFilter& filter, const Json& value, LoadContext& context) {
-            Bounds b;
-            if (!ReadBounds(value, b, context)) return false;
-            filter.SetMeshBounds(b);
-            return true;
-        });
+        .Field("bounds", Setter(&MeshFilter::SetMeshBounds, ReadBounds));
 
     registry.Add<Renderer>("Renderer")
         .Field("material", Setter(&Renderer::SetSharedMaterial))
@@ -141,13 +99,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Add<MeshRenderer, Renderer>("MeshRenderer");
 
     registry.Add<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
-        .Field("bounds",
-               [](SkinnedMeshRenderer& renderer, const Json& value, LoadContext& context) {
-                   Bounds b;
-                   if (!ReadBounds(value, b, context)) return false;
-                   renderer.SetLocalBounds(b);
-                   return true;
-               })
+        .Field("bounds", Setter(&SkinnedMeshRenderer::SetLocalBounds, ReadBounds))
         .Field("updateWhenOffscreen", Setter(&SkinnedMeshRenderer::SetUpdateWhenOffscreen));
 
     registry.Add<SpriteRenderer, Renderer>("SpriteRenderer")

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -11,30 +12,18 @@
 namespace engine {
 namespace {
 
-// Weak handles: a world reset frees components without disabling them first.
-std::vector<Ref<Renderer>>& Registry() {
-    static std::vector<Ref<Renderer>> list;
+EnabledList<Renderer>& Registry() {
+    static EnabledList<Renderer> list;
     return list;
 }
 
 }  // namespace
 
 Bounds Renderer::GetBounds() const {
-    const Bounds local = LocalBounds();
-    const Vector3 lo = local.Min();
-    const Vector3 hi = local.Max();
     const Matrix4x4 world = GetTransform()->LocalToWorldMatrix();
-    Vector3 wlo;
-    Vector3 whi;
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
-        const Vector3 p = world.MultiplyPoint3x4(corner);
-        wlo = i == 0 ? p : Vector3::Min(wlo, p);
-        whi = i == 0 ? p : Vector3::Max(whi, p);
-    }
-    Bounds b;
-    b.SetMinMax(wlo, whi);
-    return b;
+    std::array<Vector3, 8> corners = LocalBounds().Corners();
+    for (Vector3& p : corners) p = world.MultiplyPoint3x4(p);
+    return Bounds::Enclosing(corners);
 }
 
 std::shared_ptr<Material> Renderer::SharedMaterial() const { return m_shared.empty() ? nullptr : m_shared.front(); }
@@ -114,24 +103,12 @@ bool Renderer::IsVisible() const {
     return false;
 }
 
-void Renderer::OnEnable() {
-    Ref<Renderer> self(this);
-    auto& list = Registry();
-    if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
-}
+void Renderer::OnEnable() { Registry().Add(this); }
 
-void Renderer::OnDisable() { std::erase(Registry(), Ref<Renderer>(this)); }
+void Renderer::OnDisable() { Registry().Remove(this); }
 
-std::vector<Renderer*> Renderer::ActiveRenderers() {
-    auto& list = Registry();
-    std::erase_if(list, [](const Ref<Renderer>& r) { return !r.IsAlive(); });
-    std::vector<Renderer*> out;
-    for (const Ref<Renderer>& r : list) {
-        if (Renderer* renderer = r.Get(); renderer->IsActiveAndEnabled()) out.push_back(renderer);
-    }
-    return out;
-}
+std::vector<Renderer*> Renderer::ActiveRenderers() { return Registry().Live(); }
 
-void Renderer::ResetForTests() { Registry().clear(); }
+void Renderer::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

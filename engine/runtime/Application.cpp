@@ -45,7 +45,6 @@ struct AppState {
     FramePhase phase = FramePhase::Idle;
     int targetFrameRate = 30;
     bool paused = false;
-    bool quit = false;
 };
 
 AppState& A() {
@@ -143,8 +142,6 @@ bool Application::IsPaused() { return A().paused; }
 
 void Application::AdvanceBackgroundTime(double seconds) { Time::AdvanceRealTime(seconds); }
 
-void Application::Quit() { A().quit = true; }
-bool Application::IsQuitRequested() { return A().quit; }
 
 void Application::ResetForTests() {
     SceneManager::ResetForTests();

@@ -27,9 +27,6 @@ public:
     // Real time passing while in the background.
     static void AdvanceBackgroundTime(double seconds);
 
-    static void Quit();
-    static bool IsQuitRequested();
-
     // Tears every engine service down to its fresh state (tests replay launches with it).
     static void ResetForTests();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/ActionEvent.h"
 #include "engine/core/Asset.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -29,17 +30,6 @@
 // the LoadContext (which adds the file, node and field) and returns false; none throws. A
 // folder with value types of its own specialises FieldCodec for them next to the types.
 namespace engine {
-
-// Names an enum's values for templates, which may then write "Horizontal" instead of 1:
-//   template <> struct EnumNames<DragDirection> {
-//       static constexpr std::pair<const char*, DragDirection> values[] = {{"BOTH", DragDirection::BOTH}, ...};
-//   };
-// Without it an enum is read from its integer only.
-template <class E>
-struct EnumNames {};
-
-template <class E>
-concept HasEnumNames = requires { EnumNames<E>::values; };
 
 // Helpers shared by the codecs; not for other use.
 namespace codec_detail {

@@ -53,19 +53,4 @@ GameObject* LoadContext::ResolveObject(std::string_view reference) {
     return found->GetGameObject();
 }
 
-void LoadContext::Defer(std::function<void(LoadContext&)> work) {
-    m_deferred.push_back({m_scope, std::move(work)});
-}
-
-void LoadContext::RunDeferred() {
-    // Deferred work may defer more; index loop so it runs too.
-    for (size_t i = 0; i < m_deferred.size(); ++i) {
-        ScopeGuard guard(*this);
-        m_scope = m_deferred[i].scope;
-        auto work = std::move(m_deferred[i].work);
-        if (work) work(*this);
-    }
-    m_deferred.clear();
-}
-
 }  // namespace engine

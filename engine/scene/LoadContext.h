@@ -2,7 +2,6 @@
 
 #include "engine/core/TypeRegistry.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,8 +12,7 @@ class GameObject;
 class Scene;
 
 // The state of one template or scene build: where the builder is (file, node, field) so
-// every problem names its place, the root that "@" paths start from, the errors so far,
-// and work deferred until every field of the tree has been read.
+// every problem names its place, the root that "@" paths start from, and the errors so far.
 //
 // Messages read "content/resources/UI/x.template.json: node Root/Panel/Button: <text>", or,
 // while a field is being read, "...: node Root/Panel/Button: field 'color' of Image: <text>".
@@ -48,12 +46,6 @@ public:
     // malformed reference and returns null.
     GameObject* ResolveObject(std::string_view reference);
 
-    // Runs after every field of the tree has been read and before any Awake, with the
-    // scope it was deferred in restored, so its messages name the right file and node.
-    void Defer(std::function<void(LoadContext&)> work);
-    // Builder side: runs the deferred work in the order it was deferred.
-    void RunDeferred();
-
     // Builder side.
     const Scope& CurrentScope() const { return m_scope; }
     Scope& MutableScope() { return m_scope; }
@@ -71,14 +63,8 @@ public:
     };
 
 private:
-    struct Deferred {
-        Scope scope;
-        std::function<void(LoadContext&)> work;
-    };
-
     Scope m_scope;
     std::vector<std::string> m_errors;
-    std::vector<Deferred> m_deferred;
 };
 
 }  // namespace engine

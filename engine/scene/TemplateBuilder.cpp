@@ -390,7 +390,6 @@ GameObject* BuildTemplate(const TemplateAsset& asset, Transform* parent, LoadCon
     Guarded(context, [&] {
         root = build.FileRoot(asset.Root(), parent, asset.Name());
         if (root != nullptr) build.ReadFields();
-        if (!context.HasErrors()) context.RunDeferred();
     });
     if (context.HasErrors() || root == nullptr) {
         if (root != nullptr) World::Destroy(root);
@@ -441,7 +440,6 @@ bool BuildSceneRoots(const Json& document, Scene& scene, LoadContext& context) {
                 }
             }
         }
-        if (!context.HasErrors()) context.RunDeferred();
     });
     return !context.HasErrors();
 }

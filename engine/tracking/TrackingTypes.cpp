@@ -1,6 +1,6 @@
 #include "engine/tracking/TrackingTypes.h"
 
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldSetter.h"
 #include "engine/tracking/ImageTarget.h"
 #include "engine/tracking/ImageTracker.h"
 
@@ -12,19 +12,8 @@ void RegisterTrackingTypes(TypeRegistry& registry) {
         .Method("StopTracking", &ImageTracker::StopTracking);
 
     registry.Add<ImageTarget>("ImageTarget")
-        .Field("tracker",
-               [](ImageTarget& target, const Json& value, LoadContext& context) {
-                   Ref<ImageTracker> tracker;
-                   if (!FieldCodec<Ref<ImageTracker>>::Read(value, tracker, context)) return false;
-                   target.SetTracker(tracker.Get());
-                   return true;
-               })
-        .Field("group", [](ImageTarget& target, const Json& value, LoadContext& context) {
-            std::string group;
-            if (!FieldCodec<std::string>::Read(value, group, context)) return false;
-            target.SetGroup(std::move(group));
-            return true;
-        });
+        .Field("tracker", Setter(&ImageTarget::SetTracker))
+        .Field("group", Setter(&ImageTarget::SetGroup));
 }
 
 }  // namespace engine

@@ -1,22 +1,22 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/World.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HierarchyOrder.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
-// Handles, not pointers: a test reset frees objects without their OnDisable.
-std::vector<Ref<Canvas>>& Registered() {
-    static std::vector<Ref<Canvas>> list;
+EnabledList<Canvas>& Registered() {
+    static EnabledList<Canvas> list;
     return list;
 }
 
@@ -89,6 +89,10 @@ int Canvas::DrawLayer() const {
 
 void Canvas::UpdateRootLayout() {
     if (m_inLayout || IsDestroyed() || !IsRootCanvas() || m_renderMode == RenderMode::WorldSpace) return;
+    // A canvas still being built has not had its fields read: laying it out now, as the
+    // children's rectangles are read, would overwrite the rectangle of a world-space canvas.
+    // Its OnEnable at the end of the build lays it out in its final mode.
+    if (!IsAwake() && World::IsBuilding()) return;
     RectTransform* rect = GetGameObject()->GetRectTransform();
     if (rect == nullptr) return;
     // Laying out reads the rectangle, which asks for this layout again.
@@ -168,15 +172,7 @@ int Canvas::CompareDrawOrder(const Canvas& a, const Canvas& b) {
     return HierarchyOrder::Compare(*a.GetGameObject(), *b.GetGameObject());
 }
 
-std::vector<Canvas*> Canvas::AllEnabled() {
-    auto& list = Registered();
-    std::erase_if(list, [](const Ref<Canvas>& r) { return !r.IsAlive(); });
-    std::vector<Canvas*> out;
-    for (auto& r : list) {
-        if (Canvas* canvas = r.Get(); canvas->IsActiveAndEnabled()) out.push_back(canvas);
-    }
-    return out;
-}
+std::vector<Canvas*> Canvas::AllEnabled() { return Registered().Live(); }
 
 void Canvas::UpdateCanvases() {
     std::vector<Ref<Canvas>> canvases;
@@ -190,16 +186,12 @@ void Canvas::UpdateCanvases() {
 }
 
 void Canvas::OnEnable() {
-    Ref<Canvas> self(this);
-    if (std::find(Registered().begin(), Registered().end(), self) == Registered().end()) Registered().push_back(self);
+    Registered().Add(this);
     UpdateRootLayout();
 }
 
-void Canvas::OnDisable() {
-    Ref<Canvas> self(this);
-    std::erase(Registered(), self);
-}
+void Canvas::OnDisable() { Registered().Remove(this); }
 
-void Canvas::ResetForTests() { Registered().clear(); }
+void Canvas::ResetForTests() { Registered().Clear(); }
 
 }  // namespace engine

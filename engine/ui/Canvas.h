@@ -59,7 +59,8 @@ public:
     bool IsDrawn() const;
 
     // A root canvas in screen space lays its rectangle over the screen and places itself;
-    // cheap when nothing changed. Done every frame in step 2 and before rectangles are read.
+    // cheap when nothing changed. Done every frame in step 2 and before rectangles are read,
+    // but not before the build that makes the canvas has read its fields.
     void UpdateRootLayout();
     // Root canvas only: a point of its local space on screen, and a screen point as a ray in
     // its local space. False when it cannot be mapped (world space without a camera, behind it).

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -41,7 +42,7 @@ struct LastClick {
 };
 
 struct SystemState {
-    std::vector<Ref<EventSystem>> systems;
+    EnabledList<EventSystem> systems;
     std::map<int, Pointer> pointers;
     std::map<int, LastClick> lastClicks;
     Ref<GameObject> selected;
@@ -241,12 +242,8 @@ void SendScroll(Vector2 delta) {
 }  // namespace
 
 EventSystem* EventSystem::Current() {
-    auto& systems = S().systems;
-    std::erase_if(systems, [](const Ref<EventSystem>& r) { return !r.IsAlive(); });
-    for (auto& r : systems) {
-        if (EventSystem* system = r.Get(); system->IsActiveAndEnabled()) return system;
-    }
-    return nullptr;
+    std::vector<EventSystem*> systems = S().systems.Live();
+    return systems.empty() ? nullptr : systems.front();
 }
 
 GameObject* EventSystem::CurrentSelectedGameObject() { return S().selected.Get(); }
@@ -280,13 +277,6 @@ bool EventSystem::IsPointerOverGameObject() {
 bool EventSystem::IsPointerOverGameObject(int pointerId) {
     auto it = S().pointers.find(pointerId);
     return it != S().pointers.end() && it->second.overUi && it->second.hit.IsAlive();
-}
-
-const PointerEventData* EventSystem::GetPointerData(int pointerId) {
-    auto it = S().pointers.find(pointerId);
-    if (it == S().pointers.end()) return nullptr;
-    Refresh(it->second);
-    return &it->second.data;
 }
 
 bool EventSystem::Pick(Vector2 screenPoint, RaycastResult& hit) {
@@ -414,16 +404,9 @@ void EventSystem::ProcessFrame() {
 
 void EventSystem::ResetForTests() { S() = SystemState{}; }
 
-void EventSystem::OnEnable() {
-    Ref<EventSystem> self(this);
-    auto& systems = S().systems;
-    if (std::find(systems.begin(), systems.end(), self) == systems.end()) systems.push_back(self);
-}
+void EventSystem::OnEnable() { S().systems.Add(this); }
 
-void EventSystem::OnDisable() {
-    Ref<EventSystem> self(this);
-    std::erase(S().systems, self);
-}
+void EventSystem::OnDisable() { S().systems.Remove(this); }
 
 void EventSystem::Start() {
     if (GameObject* first = m_firstSelected.Get(); first != nullptr && Current() == this) SetSelectedGameObject(first);

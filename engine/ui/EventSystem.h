@@ -55,8 +55,6 @@ public:
     // Whether a pointer (any, or that one) is over a UI element this frame.
     static bool IsPointerOverGameObject();
     static bool IsPointerOverGameObject(int pointerId);
-    // The live pointer data of a touch, or null.
-    static const PointerEventData* GetPointerData(int pointerId);
 
     // What a pointer at that point would hit, as above; false when nothing.
     static bool Pick(Vector2 screenPoint, RaycastResult& hit);

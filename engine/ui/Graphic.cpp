@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -11,9 +12,8 @@
 namespace engine {
 namespace {
 
-// Handles, not pointers: a test reset frees objects without their OnDisable.
-std::vector<Ref<Graphic>>& Registered() {
-    static std::vector<Ref<Graphic>> list;
+EnabledList<Graphic>& Registered() {
+    static EnabledList<Graphic> list;
     return list;
 }
 
@@ -49,15 +49,7 @@ int Graphic::CompareDrawOrder(const Graphic& a, const Graphic& b) {
     return HierarchyOrder::Compare(*a.GetGameObject(), *b.GetGameObject());
 }
 
-std::vector<Graphic*> Graphic::AllEnabled() {
-    auto& list = Registered();
-    std::erase_if(list, [](const Ref<Graphic>& r) { return !r.IsAlive(); });
-    std::vector<Graphic*> out;
-    for (auto& r : list) {
-        if (Graphic* graphic = r.Get(); graphic->IsActiveAndEnabled()) out.push_back(graphic);
-    }
-    return out;
-}
+std::vector<Graphic*> Graphic::AllEnabled() { return Registered().Live(); }
 
 std::vector<Graphic*> Graphic::DrawOrder() {
     std::vector<Graphic*> drawn;
@@ -75,16 +67,10 @@ int Graphic::Depth() const {
     return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
-void Graphic::OnEnable() {
-    Ref<Graphic> self(this);
-    if (std::find(Registered().begin(), Registered().end(), self) == Registered().end()) Registered().push_back(self);
-}
+void Graphic::OnEnable() { Registered().Add(this); }
 
-void Graphic::OnDisable() {
-    Ref<Graphic> self(this);
-    std::erase(Registered(), self);
-}
+void Graphic::OnDisable() { Registered().Remove(this); }
 
-void Graphic::ResetForTests() { Registered().clear(); }
+void Graphic::ResetForTests() { Registered().Clear(); }
 
 }  // namespace engine

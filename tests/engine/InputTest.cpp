@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/PointerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -79,29 +80,11 @@ public:
     bool reporting = true;
 };
 
-class InputTest : public ::testing::Test {
+class InputTest : public PointerFixture {
 protected:
-    // Frees this test's objects while the engine's tables are still there.
-    void TearDown() override { Application::ResetForTests(); }
-
     void SetUp() override {
-        Application::ResetForTests();
-        Input::ResetForTests();
-        EventSystem::ResetForTests();
-        BaseRaycaster::ResetForTests();
-        Canvas::ResetForTests();
-        Graphic::ResetForTests();
-        Camera::ResetForTests();
-        Screen::Reset();
-        Screen::SetResolution(1000, 500);
+        PointerFixture::SetUp();
         g_events.clear();
-    }
-
-    // The frame's platform step as the frame loop runs it, then the frame.
-    static void Frame() {
-        Input::BeginFrame();
-        EventSystem::ProcessFrame();
-        Application::StepFrame();
     }
 
     GameObject* MakeCanvas() {
@@ -113,12 +96,7 @@ protected:
 
     // A raycast-target image with a recorder, centred at `at`.
     GameObject* MakeTarget(const std::string& name, GameObject* parent, Vector2 at, Vector2 size = {100, 100}) {
-        GameObject* o = GameObject::Create(name, parent->GetTransform(), true);
-        RectTransform* rect = o->GetRectTransform();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetAnchoredPosition(at);
-        rect->SetSizeDelta(size);
+        GameObject* o = MakeRect(name, parent, at, size);
         o->AddComponent<Image>();
         o->AddComponent<PointerRecorder>();
         return o;

@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/LoadContext.h"
+#include "engine/scene/TemplateAsset.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiTypes.h"
+#include "tests/engine/PointerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,29 +61,12 @@ void ExpectRect(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 1e-3f);
 }
 
-class UiTest : public ::testing::Test {
+class UiTest : public PointerFixture {
 protected:
-    // Frees this test's objects while the engine's tables are still there.
-    void TearDown() override { Application::ResetForTests(); }
-
     void SetUp() override {
-        Application::ResetForTests();
-        Input::ResetForTests();
-        EventSystem::ResetForTests();
-        BaseRaycaster::ResetForTests();
-        Canvas::ResetForTests();
-        Graphic::ResetForTests();
-        Camera::ResetForTests();
-        Screen::Reset();
-        Screen::SetResolution(1000, 500);
+        PointerFixture::SetUp();
         g_clicks.clear();
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-    }
-
-    static void Frame() {
-        Input::BeginFrame();
-        EventSystem::ProcessFrame();
-        Application::StepFrame();
     }
 
     static void Tap(Vector2 at) {
@@ -94,17 +79,6 @@ protected:
     static GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         GameObject* o = GameObject::Create(name, nullptr, true);
         o->AddComponent<Canvas>()->SetSortingOrder(sortingOrder);
-        return o;
-    }
-
-    // A rect object anchored at the parent's lower-left corner, its centre at `at`.
-    static GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
-        GameObject* o = GameObject::Create(name, parent->GetTransform(), true);
-        RectTransform* rect = o->GetRectTransform();
-        rect->SetAnchorMin({0, 0});
-        rect->SetAnchorMax({0, 0});
-        rect->SetAnchoredPosition(at);
-        rect->SetSizeDelta(size);
         return o;
     }
 
@@ -433,6 +407,41 @@ TEST_F(UiTest, WorldSpaceCanvasSeenThroughItsEventCamera) {
     cam->GetTransform()->SetEulerAngles({0, 180, 0});
     Tap({500, 250});
     EXPECT_TRUE(g_clicks.empty());
+}
+
+// The canvas's fields are read after its children's rectangles are laid, so reading those
+// rectangles must not lay the canvas out before its render mode is known.
+TEST_F(UiTest, ATemplateCanvasIsLaidOutInTheModeItNames) {
+    RegisterUiTypes(TypeRegistry::Instance());
+    auto build = [](const std::string& mode) {
+        const std::string json = R"({"name": "Board",
+            "rect": {"anchoredPosition": [5, 7], "sizeDelta": [2000, 1000], "scale": [0.01, 0.01, 0.01]},
+            "components": [{"type": "Canvas", "renderMode": ")" + mode + R"("}],
+            "children": [{"name": "Bar",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [500, 250], "sizeDelta": [100, 100]}}]})";
+        return Instantiate(TemplateAsset::FromText(json, "board.template.json", "board"));
+    };
+
+    GameObject* world = build("WorldSpace");
+    ASSERT_NE(world, nullptr);
+    RectTransform* board = world->GetRectTransform();
+    EXPECT_EQ(board->SizeDelta(), Vector2(2000, 1000));
+    EXPECT_EQ(board->AnchoredPosition(), Vector2(5, 7));
+    EXPECT_EQ(board->LocalScale(), Vector3(0.01f, 0.01f, 0.01f));
+    Vector3 corners[4];
+    world->GetTransform()->GetChild(0)->GetGameObject()->GetRectTransform()->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, -0.5f, 1e-4f);
+    EXPECT_NEAR(corners[0].y, 4.0f, 1e-4f);
+    EXPECT_NEAR(corners[2].x, 0.5f, 1e-4f);
+    EXPECT_NEAR(corners[2].y, 5.0f, 1e-4f);
+
+    // An overlay canvas still takes the screen over.
+    GameObject* overlay = build("ScreenSpaceOverlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetRectTransform()->SizeDelta(), Vector2(1000, 500));
+    EXPECT_EQ(overlay->GetTransform()->Position(), Vector3(500, 250, 0));
+    ExpectRect(overlay->GetTransform()->GetChild(0)->GetGameObject()->GetRectTransform()->ScreenRect(),
+               Rect(450, 200, 100, 100));
 }
 
 TEST_F(UiTest, ToggleGroupKeepsOneOn) {

@@ -131,7 +131,8 @@ TEST_F(WebRequestTest, ABodyOverTheCapFailsAndOneAtTheCapPasses) {
         auto request = WebRequest::Get(m_server.Url("/big"));
         request->SetResponseCap(c.cap);
         request->Send();
-        WebRequest::PumpAll();
+        // A body this size may come in several pieces, one pump each.
+        for (int pump = 0; pump < 200 && !request->IsDone(); ++pump) WebRequest::PumpAll();
         ASSERT_TRUE(request->IsDone());
         EXPECT_EQ(request->IsSuccess(), c.success);
         EXPECT_EQ(request->Error(), c.success ? "" : "response too large");

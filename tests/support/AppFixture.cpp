@@ -7,6 +7,8 @@
 #include "engine/runtime/Platform.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "services/AssetBundleManager.h"
+#include "services/DinoAPIManager.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +16,8 @@
 
 namespace testing_support {
 namespace {
+
+const std::string kClosedHost = "http://127.0.0.1:9";
 
 std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
@@ -49,6 +53,10 @@ void AppFixture::Boot() {
     engine::Platform::Boot(settings);
     ResetAppStatics();
     RegisterAppTypes(engine::TypeRegistry::Instance());
+    // Tests never reach outside hosts: by default content and API requests go to a closed
+    // loopback port and fail at once; a test that wants answers points them at its server.
+    Zentor::Dino::AssetBundleManager::SetContentHosts({Zentor::Dino::RemoteHostConfig{"closed", kClosedHost + "/"}});
+    Zentor::Dino::DinoAPIManager::SetAPIBaseURL(kClosedHost);
 }
 
 void AppFixture::Launch() {

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "engine/animation/skeletal/Bone.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/animation/skeletal/SkeletonPart.h"
 
 #include <string>
 
 namespace engine::skeletal {
 
-class SkeletonAnimation;
-
 // Puts its own node on a bone of a world skeleton each frame (frame step 6, after the
 // skeleton is posed), wherever the node sits in the hierarchy.
-class BoneFollower : public Component {
+class BoneFollower : public SkeletonPart {
 public:
-    // The skeleton set, else the nearest one on its object or above.
-    SkeletonAnimation* GetSkeleton() const;
-    void SetSkeleton(SkeletonAnimation* skeleton);
     const std::string& BoneName() const { return m_boneName; }
     void SetBoneName(const std::string& name) { m_boneName = name; }
     bool FollowPosition() const { return m_followPosition; }
@@ -27,12 +20,11 @@ public:
     void SetFollowScale(bool follow) { m_followScale = follow; }
 
     // Null while the skeleton is missing or uninitialised, or has no bone of that name.
-    skeletal::Bone* GetBone() const;
+    Bone* GetBone() const { return FindBone(m_boneName); }
 
     void Awake() override;
 
 private:
-    Ref<SkeletonAnimation> m_skeleton;
     std::string m_boneName;
     bool m_followPosition = true;
     bool m_followRotation = true;

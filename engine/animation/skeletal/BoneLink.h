@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/animation/skeletal/Bone.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/animation/skeletal/SkeletonPart.h"
 
 #include <string>
 
 namespace engine::skeletal {
-
-class SkeletonAnimation;
 
 enum class BoneLinkMode {
     // After the skeleton is posed, the node takes the bone's place.
@@ -20,7 +16,7 @@ enum class BoneLinkMode {
 
 // Ties its node to a bone of a world skeleton; either may lead (see BoneLinkMode). Applied
 // by SkeletalSystem in frame step 6 on every frame the link is active and enabled.
-class BoneLink : public Component {
+class BoneLink : public SkeletonPart {
 public:
     const std::string& BoneName() const { return m_boneName; }
     void SetBoneName(const std::string& name) { m_boneName = name; }
@@ -33,16 +29,12 @@ public:
     bool UseScale() const { return m_scale; }
     void SetUseScale(bool use) { m_scale = use; }
 
-    // The skeleton set, else the nearest one on its object or above.
-    SkeletonAnimation* GetSkeleton() const;
-    void SetSkeleton(SkeletonAnimation* skeleton);
     // Null while the skeleton is missing or uninitialised, or has no bone of that name.
-    skeletal::Bone* GetBone() const;
+    Bone* GetBone() const { return FindBone(m_boneName); }
 
     void Awake() override;
 
 private:
-    Ref<SkeletonAnimation> m_skeleton;
     std::string m_boneName;
     BoneLinkMode m_mode = BoneLinkMode::Follow;
     bool m_position = true;

@@ -9,13 +9,6 @@
 
 namespace engine::skeletal {
 
-SkeletonAnimation* BoneNodeSpawner::GetSkeleton() const {
-    if (SkeletonAnimation* skeleton = m_skeleton.Get()) return skeleton;
-    return GetComponentInParent<SkeletonAnimation>();
-}
-
-void BoneNodeSpawner::SetSkeleton(SkeletonAnimation* skeleton) { m_skeleton = Ref<SkeletonAnimation>(skeleton); }
-
 GameObject* BoneNodeSpawner::SpawnBoneNode(const std::string& boneName, Transform* parent) {
     SkeletonAnimation* skeleton = GetSkeleton();
     if (skeleton == nullptr || skeleton->Skeleton() == nullptr) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
+#include "engine/animation/skeletal/SkeletonPart.h"
 
 #include <string>
 
@@ -12,22 +11,13 @@ class Transform;
 
 namespace engine::skeletal {
 
-class SkeletonAnimation;
-
 // The skeleton's companion that makes scene nodes for its bones.
-class BoneNodeSpawner : public Component {
+class BoneNodeSpawner : public SkeletonPart {
 public:
-    // The skeleton set, else the nearest one on its object or above.
-    SkeletonAnimation* GetSkeleton() const;
-    void SetSkeleton(SkeletonAnimation* skeleton);
-
     // A new node named after the bone below `parent` (null: the skeleton's node), on the
     // parent's layer, with a follow-mode bone link on position, rotation and scale, placed
     // on the bone now. Null when the skeleton is missing or uninitialised or has no such bone.
     GameObject* SpawnBoneNode(const std::string& boneName, Transform* parent = nullptr);
-
-private:
-    Ref<SkeletonAnimation> m_skeleton;
 };
 
 }  // namespace engine::skeletal

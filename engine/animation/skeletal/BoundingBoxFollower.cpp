@@ -9,13 +9,6 @@
 
 namespace engine::skeletal {
 
-SkeletonAnimation* BoundingBoxFollower::GetSkeleton() const {
-    if (SkeletonAnimation* skeleton = m_skeleton.Get()) return skeleton;
-    return GetComponentInParent<SkeletonAnimation>();
-}
-
-void BoundingBoxFollower::SetSkeleton(SkeletonAnimation* skeleton) { m_skeleton = Ref<SkeletonAnimation>(skeleton); }
-
 bool BoundingBoxFollower::UpToDate(const SkeletonAnimation& skeleton) const {
     const Skeleton* pose = skeleton.Skeleton();
     return m_builtFor == &skeleton && pose != nullptr && pose->DataPtr() == m_data && pose->Skin() == m_skin &&

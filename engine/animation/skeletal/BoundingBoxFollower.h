@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/skeletal/SkeletonData.h"
-#include "engine/core/Component.h"
+#include "engine/animation/skeletal/SkeletonPart.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
@@ -21,11 +21,8 @@ class SkeletonAnimation;
 // meant to follow that bone. Only the collider of the slot's current attachment is enabled
 // (none when it shows no bounding box); kept so in frame step 6, and rebuilt when the
 // skeleton's skin or data changes.
-class BoundingBoxFollower : public Component {
+class BoundingBoxFollower : public SkeletonPart {
 public:
-    // The skeleton set, else the nearest one on its object or above.
-    SkeletonAnimation* GetSkeleton() const;
-    void SetSkeleton(SkeletonAnimation* skeleton);
     const std::string& SlotName() const { return m_slotName; }
     void SetSlotName(const std::string& name) { m_slotName = name; }
     bool IsTrigger() const { return m_isTrigger; }
@@ -56,7 +53,6 @@ private:
     void SelectCurrent(const Skeleton& pose);
     void Abandon();
 
-    Ref<SkeletonAnimation> m_skeleton;
     std::string m_slotName;
     bool m_isTrigger = false;
 

@@ -6,9 +6,8 @@
 #include "engine/animation/skeletal/BoundingBoxFollower.h"
 #include "engine/animation/skeletal/SkeletonAnimation.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
-#include "engine/scene/FieldCodec.h"
+#include "engine/scene/FieldSetter.h"
 
-#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -24,26 +23,6 @@ struct EnumNames<skeletal::BoneLinkMode> {
 namespace {
 
 using namespace skeletal;
-
-// A field written through the component's setter, so its checks apply to content too.
-template <class T, class V>
-auto Setter(void (T::*set)(V)) {
-    return [set](T& target, const Json& value, LoadContext& context) {
-        std::decay_t<V> read{};
-        if (!FieldCodec<std::decay_t<V>>::Read(value, read, context)) return false;
-        (target.*set)(std::move(read));
-        return true;
-    };
-}
-
-// "skeletonAnimation": "@Path" to the skeleton; left out, the nearest one above is used.
-template <class T>
-bool ReadSkeleton(T& target, const Json& value, LoadContext& context) {
-    Ref<SkeletonAnimation> skeleton;
-    if (!FieldCodec<Ref<SkeletonAnimation>>::Read(value, skeleton, context)) return false;
-    target.SetSkeleton(skeleton.Get());
-    return true;
-}
 
 template <class T>
 void PlayerFields(TypeBuilder<T>& type) {
@@ -67,7 +46,7 @@ void RegisterSkeletalTypes(TypeRegistry& registry) {
     graphic.Field("color", Setter(&Graphic::SetColor)).Field("raycastTarget", Setter(&Graphic::SetRaycastTarget));
 
     registry.Add<BoneLink>("BoneLink")
-        .Field("skeletonAnimation", ReadSkeleton<BoneLink>)
+        .Field("skeletonAnimation", Setter(&BoneLink::SetSkeleton))
         .Field("boneName", Setter(&BoneLink::SetBoneName))
         .Field("mode", Setter(&BoneLink::SetMode))
         .Field("position", Setter(&BoneLink::SetUsePosition))
@@ -75,16 +54,16 @@ void RegisterSkeletalTypes(TypeRegistry& registry) {
         .Field("scale", Setter(&BoneLink::SetUseScale));
 
     registry.Add<BoneFollower>("BoneFollower")
-        .Field("skeletonAnimation", ReadSkeleton<BoneFollower>)
+        .Field("skeletonAnimation", Setter(&BoneFollower::SetSkeleton))
         .Field("boneName", Setter(&BoneFollower::SetBoneName))
         .Field("followPosition", Setter(&BoneFollower::SetFollowPosition))
         .Field("followRotation", Setter(&BoneFollower::SetFollowRotation))
         .Field("followScale", Setter(&BoneFollower::SetFollowScale));
 
-    registry.Add<BoneNodeSpawner>("BoneNodeSpawner").Field("skeletonAnimation", ReadSkeleton<BoneNodeSpawner>);
+    registry.Add<BoneNodeSpawner>("BoneNodeSpawner").Field("skeletonAnimation", Setter(&BoneNodeSpawner::SetSkeleton));
 
     registry.Add<BoundingBoxFollower>("BoundingBoxFollower")
-        .Field("skeletonAnimation", ReadSkeleton<BoundingBoxFollower>)
+        .Field("skeletonAnimation", Setter(&BoundingBoxFollower::SetSkeleton))
         .Field("slotName", Setter(&BoundingBoxFollower::SetSlotName))
         .Field("isTrigger", Setter(&BoundingBoxFollower::SetIsTrigger))
         .Method("Initialize", &BoundingBoxFollower::Initialize);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/runtime/Routine.h"
+#include "engine/ui/Image.h"
+
+namespace Mintaloom {
+
+// The AR warning popup: closes on its button or when its countdown runs out. Whoever opened
+// it removes it.
+class ARWarningHandler : public engine::Component {
+public:
+    engine::Event<> OnWarningClosed;
+
+    // Set in the template: the image whose fill shows the time left, and the seconds shown.
+    engine::Ref<engine::Image> m_refTimerImage;
+    float m_fMaxTimer = 4;
+
+    void Start() override;
+
+    // Bound to the popup's button.
+    void OnOkayClicked();
+
+private:
+    engine::Routine Countdown();
+    void SetFill(float a_fRemaining);
+
+    engine::RoutineHandle m_countdown;
+};
+
+}  // namespace Mintaloom

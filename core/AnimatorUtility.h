@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+
+// Hands a UI value (a slider's) to one float parameter of an animator.
+class AnimatorUtility : public engine::Component {
+public:
+    void SetFloat(float value);
+
+    engine::Ref<engine::Animator> m_animator;
+    std::string m_parameterName;
+};

@@ -1,0 +1,11 @@
+#include "core/DinoHomescreenHolidayItem.h"
+
+namespace Zentor::Dino {
+
+void DinoHomescreenHolidayItem::Awake() { m_refAnimator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>()); }
+
+void DinoHomescreenHolidayItem::OnItemClicked() {
+    if (engine::Animator* animator = m_refAnimator.Get()) animator->SetTrigger(SHAKE_TRIGGER);
+}
+
+}  // namespace Zentor::Dino

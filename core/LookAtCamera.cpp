@@ -1,0 +1,24 @@
+#include "core/LookAtCamera.h"
+
+#include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
+
+using namespace engine;
+
+namespace Mintaloom {
+
+void LookAtCamera::StartLookAt(Camera* a_refCameraToLookAt) { m_refCameraToLookAt = Ref<Camera>(a_refCameraToLookAt); }
+
+void LookAtCamera::LateUpdate() {
+    const Camera* camera = m_refCameraToLookAt.Get();
+    if (camera == nullptr) return;
+    Transform* transform = GetTransform();
+    const Vector3 toCamera = camera->GetTransform()->Position() - transform->Position();
+    const Quaternion turn = Quaternion::FromToRotation(-transform->Forward(), toCamera);
+    transform->SetRotation(turn * transform->Rotation());
+    Vector3 euler = transform->LocalEulerAngles();
+    euler.z = 0;
+    transform->SetLocalEulerAngles(euler);
+}
+
+}  // namespace Mintaloom

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+// Turns its object about the vertical axis with two fingers close together swiping sideways.
+class RotateObject : public engine::Component {
+public:
+    void Start() override;
+    void Update() override;
+
+    engine::Ref<engine::Transform> attachedTransform;
+    float rotInput = 0;
+    float rotFactor = 1;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+#include <memory>
+
+// Swings the glow strength of its object's own material between a minimum and a maximum.
+class ShieldShaderGlow : public engine::Component {
+public:
+    void Start() override;
+    void Update() override;
+
+    float MinGlowVal = 0;
+    float MaxGlowVal = 0;
+    float Speed = 0;
+    bool m_bGoUp = false;
+    bool m_bGoDown = false;
+    std::shared_ptr<engine::Material> m_matToGlow;
+    float m_fTimer = 0;
+    float m_fShaderVal = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/scene/TemplateAsset.h"
+
+#include <memory>
+
+// Placement settings kept by a scene; it has no behaviour.
+class TerrainRand : public engine::Component {
+public:
+    std::shared_ptr<engine::TemplateAsset> objectTemplate;
+    int count = 1000;
+    float randomRotationX = 0;
+    float randomRotationY = 0;
+    float randomRotationZ = 0;
+};

@@ -1,0 +1,17 @@
+#include "core/flickering.h"
+
+#include "engine/runtime/Random.h"
+
+using namespace engine;
+
+void flickering::Start() {
+    testLight = Ref<Light>(GetComponent<Light>());
+    StartCoroutine(Flicker());
+}
+
+Routine flickering::Flicker() {
+    while (true) {
+        co_await WaitForSeconds(Random::Range(minWaitTime, maxWaitTime));
+        if (Light* light = testLight.Get()) light->SetEnabled(!light->Enabled());
+    }
+}

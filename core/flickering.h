@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Light.h"
+#include "engine/runtime/Routine.h"
+
+// Switches the light on its object on and off after random waits, for as long as it lives.
+class flickering : public engine::Component {
+public:
+    void Start() override;
+
+    engine::Ref<engine::Light> testLight;
+    float minWaitTime = 0;
+    float maxWaitTime = 0;
+
+private:
+    engine::Routine Flicker();
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+
+#include <string>
+
+namespace Zentor::Dino {
+
+class ARStarHandler;
+class DinoAROverlayHandler;
+
+// The scan screen of the catalogue's find step: the jungle overlay with the card of the
+// dinosaur to find, the scan hint, the home button and the testers' skip button.
+class DinoCatalogueARUIManager : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Ref<engine::Canvas> m_refCanvas;
+    engine::Ref<engine::GameObject> m_refHomeButton;
+    engine::Ref<engine::GameObject> m_refSkipBtn;
+
+    engine::Ref<DinoAROverlayHandler> m_refAROverlayHandler;
+    engine::Ref<ARStarHandler> m_refARStarHandler;
+
+    void Awake() override;
+
+    void ShowAROverlay(const std::string& a_strDinoKey);
+    void ShowARStar();
+    void SetupUI(const std::string& a_strDinoKey);
+    void RemoveAROverlay();
+    void RemoveARStar();
+    void RemoveAllUI();
+
+    void OnTrackerFound();
+    void OnAllTrackersLost();
+
+    // Bound to the two buttons.
+    void OnHomeButtonClicked();
+    void OnSkipButtonClicked();
+
+private:
+    // The home button is drawn over everything the screen adds.
+    void BringButtonsToFront();
+    void LayoutHomeButton();
+};
+
+}  // namespace Zentor::Dino

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace Zentor::Dino {
+
+// The popup that asks whether the whole catalogue should be locked again.
+class DinoCatalogueResetPopupHandler : public engine::Component {
+public:
+    engine::Event<> OnResetAllClicked;
+    engine::Event<> OnCloseClicked;
+
+    // Bound to the popup's two buttons.
+    void OnResetAllBtnClicked();
+    void OnCloseBtnClicked();
+};
+
+}  // namespace Zentor::Dino

@@ -1,0 +1,29 @@
+#include "globe/DinoToFindUI.h"
+
+#include "core/DinoDataHandler.h"
+#include "core/GameConfig.h"
+#include "core/TextLocalizationExtension.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Resources.h"
+
+namespace Zentor::Dino {
+
+void DinoToFindUI::Init(const std::string& a_strDinoKey, const std::string& /*title*/) {
+    if (engine::Image* image = m_refDinoImageHolder.Get()) {
+        image->SetSprite(engine::Resources::Load<engine::Sprite>(a_strDinoKey));
+    }
+    engine::Text* debugText = m_refDebugMarkerText.Get();
+    engine::Text* nameText = m_refDinoNameText.Get();
+    if (debugText != nullptr) TextLocalizationExtension::AddDynamicLocalizationText(debugText);
+    if (nameText != nullptr) TextLocalizationExtension::AddDynamicLocalizationText(nameText);
+
+    // A key without a record leaves both texts empty.
+    std::shared_ptr<DinoData> record = DinoDataHandler::GetDinoData(a_strDinoKey);
+    if (nameText != nullptr) nameText->SetText(record != nullptr ? record->Title : std::string());
+    if (debugText != nullptr) {
+        debugText->SetText(record != nullptr ? record->GetMarkersCommaSeparated() : std::string());
+        debugText->GetGameObject()->SetActive(GameConfig::IsDebugBuild());
+    }
+}
+
+}  // namespace Zentor::Dino

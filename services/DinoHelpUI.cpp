@@ -1,0 +1,68 @@
+#include "services/DinoHelpUI.h"
+
+#include "core/AudioManager.h"
+#include "core/DinoMiscConstants.h"
+#include "core/GameConfig.h"
+#include "engine/device/Links.h"
+#include "services/DinoHelpHandler.h"
+#include "services/MintaloomParentalManager.h"
+
+namespace Zentor::Dino {
+
+void DinoHelpUI::Init(bool a_bSkipParental, bool a_bOpenLinksOnClick) {
+    m_bSkipParenntal = a_bSkipParental;
+    m_bOpenLinksOnClick = a_bOpenLinksOnClick;
+}
+
+void DinoHelpUI::OnDestroy() { DropParental(); }
+
+void DinoHelpUI::OnEmailClicked() { OnContactClicked(AfterParentalActions::Email); }
+
+void DinoHelpUI::OnUSNumberClicked() { OnContactClicked(AfterParentalActions::USPhone); }
+
+void DinoHelpUI::OnINNumberClicked() { OnContactClicked(AfterParentalActions::INPhone); }
+
+void DinoHelpUI::OnCloseClicked() {
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayGenericButtonClickAudio();
+    DinoHelpHandler::RemoveHelpUI();
+}
+
+void DinoHelpUI::OnContactClicked(AfterParentalActions a_eAction) {
+    if (!m_bOpenLinksOnClick) return;
+    ActionToTakeAfterParental = a_eAction;
+    if (m_bSkipParenntal) {
+        TakeAction();
+        return;
+    }
+    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
+    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
+    gate->ParentalSolved.Subscribe(this, &DinoHelpUI::OnParentalSolved);
+    gate->ParentalClosed.Subscribe(this, &DinoHelpUI::OnParentalClosed);
+    gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), true, false, true);
+    if (engine::Canvas* canvas = m_refHelpCanvas.Get()) canvas->SetSortingOrder(CANVAS_ORDER_WHILE_PARENTAL_SHOWN);
+}
+
+void DinoHelpUI::TakeAction() {
+    switch (ActionToTakeAfterParental) {
+        case AfterParentalActions::Email: engine::Links::OpenURL(GameConfig::MailToSupport); break;
+        case AfterParentalActions::USPhone: engine::Links::OpenURL(GameConfig::PhoneUS); break;
+        case AfterParentalActions::INPhone: engine::Links::OpenURL(GameConfig::PhoneIN); break;
+        default: break;
+    }
+}
+
+void DinoHelpUI::OnParentalSolved() {
+    DropParental();
+    TakeAction();
+}
+
+void DinoHelpUI::OnParentalClosed() { DropParental(); }
+
+void DinoHelpUI::DropParental() {
+    if (m_refParentalManager == nullptr) return;
+    m_refParentalManager->ParentalSolved.Unsubscribe(this, &DinoHelpUI::OnParentalSolved);
+    m_refParentalManager->ParentalClosed.Unsubscribe(this, &DinoHelpUI::OnParentalClosed);
+    m_refParentalManager.reset();
+}
+
+}  // namespace Zentor::Dino

@@ -1,0 +1,115 @@
+#include "services/DinoSettingsPanelUI.h"
+
+#include "core/AudioManager.h"
+#include "core/GameConfig.h"
+#include "core/LanguageManager.h"
+#include "core/MintaloomAnalyticsManager.h"
+#include "core/TextLocalizationExtension.h"
+#include "engine/device/DeviceInfo.h"
+#include "services/DinoLoginHandler.h"
+#include "services/DinoSettingsManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace Zentor::Dino {
+namespace {
+
+void SetActive(const engine::Ref<engine::GameObject>& a_refObject, bool a_bActive) {
+    if (engine::GameObject* object = a_refObject.Get()) object->SetActive(a_bActive);
+}
+
+std::string ReplaceAll(std::string a_strText, const std::string& a_strFrom, const std::string& a_strTo) {
+    if (a_strFrom.empty()) return a_strText;
+    for (size_t at = a_strText.find(a_strFrom); at != std::string::npos; at = a_strText.find(a_strFrom, at + a_strTo.size())) {
+        a_strText.replace(at, a_strFrom.size(), a_strTo);
+    }
+    return a_strText;
+}
+
+}  // namespace
+
+void DinoSettingsPanelUI::Start() {
+    TextLocalizationExtension::AddDynamicLocalizationText(m_appUpdateText.Get());
+    TextLocalizationExtension::AddDynamicLocalizationText(m_refEmailField.Get());
+    TextLocalizationExtension::AddDynamicLocalizationText(m_currLanguage.Get());
+    TextLocalizationExtension::AddDynamicLocalizationText(m_refVersionNumber.Get());
+    if (engine::Text* version = m_refVersionNumber.Get()) version->SetText("V" + engine::DeviceInfo::AppVersion());
+    ShowDeveloperPanel(false);
+    SetActive(m_refDeveloperOptionsBtn, GameConfig::IsDebugBuild());
+    UpdateLoginHolders();
+    UpdateCurrentLanguageText();
+}
+
+void DinoSettingsPanelUI::OnDestroy() { DinoLoginHandler::OnLoginFinished.Unsubscribe(this, &DinoSettingsPanelUI::OnLoginFinished); }
+
+void DinoSettingsPanelUI::UpdateLoginHolders() {
+    const bool isLoggedIn = DinoLoginHandler::IsLoggedIn();
+    SetActive(m_refLoggedInHolder, isLoggedIn);
+    SetActive(m_refNotLoggedInHolder, !isLoggedIn);
+    if (isLoggedIn) {
+        if (engine::Text* email = m_refEmailField.Get()) email->SetText(DinoLoginHandler::UserEmail());
+    }
+}
+
+void DinoSettingsPanelUI::UpdateCurrentLanguageText() {
+    std::string name = ToString(LanguageManager::CurrentLanguage());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string languageName = LanguageManager::GetUIContentFromKey(fmt::format("{0}_text", name));
+    if (engine::Text* text = m_currLanguage.Get()) {
+        text->SetText(ReplaceAll(LanguageManager::GetUIContentFromKey(CURRENT_LANGUAGE_TEXT_KEY),
+                                 CURRENT_LANGUAGE_PLACEHOLDER, languageName));
+    }
+}
+
+void DinoSettingsPanelUI::ShowDeveloperPanel(bool a_bShow) { SetActive(m_refDeveloperPanel, a_bShow); }
+
+void DinoSettingsPanelUI::PlayClick() {
+    if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayGenericButtonClickAudio();
+}
+
+void DinoSettingsPanelUI::OnLoginClicked() {
+    DinoLoginHandler::OnLoginFinished.Subscribe(this, &DinoSettingsPanelUI::OnLoginFinished);
+    DinoLoginHandler::ShowLogin(Mintaloom::MintaloomLoginSource::Settings, true, false);
+}
+
+void DinoSettingsPanelUI::OnLoginFinished(bool /*a_bDidLogin*/) {
+    DinoLoginHandler::OnLoginFinished.Unsubscribe(this, &DinoSettingsPanelUI::OnLoginFinished);
+    UpdateLoginHolders();
+}
+
+void DinoSettingsPanelUI::OnEmailClicked() {
+    if (DinoSettingsManager* manager = DinoSettingsManager::Instance.Get()) manager->OnEmailClicked();
+}
+
+void DinoSettingsPanelUI::OnUSNumberClicked() {
+    if (DinoSettingsManager* manager = DinoSettingsManager::Instance.Get()) manager->OnUSNumberClicked();
+}
+
+void DinoSettingsPanelUI::OnINNumberClicked() {
+    if (DinoSettingsManager* manager = DinoSettingsManager::Instance.Get()) manager->OnINNumberClicked();
+}
+
+void DinoSettingsPanelUI::OnRateUsClicked() {
+    Mintaloom::MintaloomAnalyticsManager::Track("OnRateUsClicked", true);
+    PlayClick();
+    if (DinoSettingsManager* manager = DinoSettingsManager::Instance.Get()) manager->OnRateUsClicked();
+}
+
+void DinoSettingsPanelUI::OnBackClicked() {
+    PlayClick();
+    if (DinoSettingsManager* manager = DinoSettingsManager::Instance.Get()) manager->OnBackClicked();
+}
+
+void DinoSettingsPanelUI::OnLanguageSelectionClick() {
+    if (DinoSettingsManager* manager = DinoSettingsManager::Instance.Get()) manager->ShowLanguageSelection();
+}
+
+void DinoSettingsPanelUI::OnDeveloperOptionsClicked() { ShowDeveloperPanel(true); }
+
+void DinoSettingsPanelUI::OnExitDeveloperPanelClicked() { ShowDeveloperPanel(false); }
+
+}  // namespace Zentor::Dino

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Mintaloom {
+
+class IMintaloomLoginManager;
+
+// The component of a login screen template.
+class IMintaloomLoginUI {
+public:
+    virtual ~IMintaloomLoginUI() = default;
+    // The screen answers the manager only while the manager lives.
+    virtual void Initialize(std::weak_ptr<IMintaloomLoginManager> manager, const std::string& emailToPreFill,
+                            bool showBackButton) = 0;
+};
+
+}  // namespace Mintaloom

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "services/IMintaloomParentalManager.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Mintaloom {
+
+// The parental gate. Each screen that asks makes one with std::make_shared and keeps it until
+// it answers; the answer comes as ParentalSolved or ParentalClosed, raised before the gate's
+// screen goes. After a solve, skippable requests pass without a screen for 300 s.
+class MintaloomParentalManager : public IMintaloomParentalManager,
+                                 public std::enable_shared_from_this<MintaloomParentalManager> {
+public:
+    static constexpr double SKIP_PARENTAL_WINDOW_SECONDS = 300;
+
+    engine::Event<> ParentalSolved;
+    engine::Event<> ParentalClosed;
+
+    // The gate screen template last asked for, the open screen and its handler.
+    std::string m_strParentalTemplateName;
+    engine::Ref<engine::GameObject> m_refGOParentalUI;
+    engine::Ref<engine::Component> m_refParentalUI;
+
+    void ShowParental(const std::string& templateName, bool showCloseButton, bool isSkipable, bool showBG);
+
+    // True when a gate must be shown even to a skippable request: never solved in this run,
+    // or the last solve lies more than 300 s back on the monotonic clock.
+    bool IsParentalAllowed() const;
+    bool IsParentalUIShown() const { return m_refGOParentalUI.IsAlive(); }
+
+    void OnParentalSolved() override;
+    void OnCloseClickedInUI() override;
+    void RemoveParentalUI();
+
+    // A new run: no gate solved yet.
+    static void ResetForTests();
+
+private:
+    // Monotonic seconds of the last solve of any gate in this run; empty until one is solved.
+    static std::optional<double>& LastSolveTime();
+    static void ReleaseUnusedAssets();
+};
+
+}  // namespace Mintaloom

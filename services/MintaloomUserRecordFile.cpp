@@ -1,0 +1,171 @@
+#include "services/MintaloomUserRecordFile.h"
+
+namespace Mintaloom {
+namespace {
+
+bool IsUtf8(std::string_view a_strText) {
+    size_t i = 0;
+    while (i < a_strText.size()) {
+        const auto lead = static_cast<unsigned char>(a_strText[i]);
+        size_t extra = 0;
+        char32_t codePoint = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            extra = 1;
+            codePoint = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            extra = 2;
+            codePoint = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            extra = 3;
+            codePoint = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= a_strText.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto next = static_cast<unsigned char>(a_strText[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last code point.
+        static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+        if (codePoint < kMinimum[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            return false;
+        }
+        i += extra + 1;
+    }
+    return true;
+}
+
+void PutU16(std::string& a_refOut, std::uint16_t a_iValue) {
+    a_refOut.push_back(static_cast<char>(a_iValue & 0xFF));
+    a_refOut.push_back(static_cast<char>((a_iValue >> 8) & 0xFF));
+}
+
+void PutU32(std::string& a_refOut, std::uint32_t a_iValue) {
+    for (int shift = 0; shift < 32; shift += 8) a_refOut.push_back(static_cast<char>((a_iValue >> shift) & 0xFF));
+}
+
+bool PutText(std::string& a_refOut, const std::string& a_strText) {
+    if (a_strText.size() > MintaloomUserRecordFile::MAX_TEXT_BYTES || !IsUtf8(a_strText)) return false;
+    PutU32(a_refOut, static_cast<std::uint32_t>(a_strText.size()));
+    a_refOut += a_strText;
+    return true;
+}
+
+template <class R>
+std::optional<std::string> EncodeFields(const std::string& a_strTypeName, const R& a_refRecord) {
+    std::string bytes = MintaloomUserRecordFile::MAGIC;
+    PutU16(bytes, MintaloomUserRecordFile::FORMAT_VERSION);
+    bytes.push_back(static_cast<char>(a_strTypeName.size()));
+    bytes += a_strTypeName;
+    if (!PutText(bytes, a_refRecord.Email) || !PutText(bytes, a_refRecord.UUID)) return std::nullopt;
+    PutU32(bytes, static_cast<std::uint32_t>(static_cast<std::int32_t>(a_refRecord.eLoginType)));
+    bytes.push_back(a_refRecord.DidSkipLogin ? 1 : 0);
+    bytes.push_back(a_refRecord.IsPendingAPICall ? 1 : 0);
+    bytes.push_back(a_refRecord.IsDebugUser ? 1 : 0);
+    return bytes;
+}
+
+// Reads from the front of the bytes; every read checks that the bytes are there.
+class Reader {
+public:
+    explicit Reader(std::string_view a_strBytes) : m_bytes(a_strBytes) {}
+
+    bool Take(size_t a_iCount, std::string_view& a_refOut) {
+        if (m_bytes.size() - m_at < a_iCount) return false;
+        a_refOut = m_bytes.substr(m_at, a_iCount);
+        m_at += a_iCount;
+        return true;
+    }
+    bool U8(std::uint8_t& a_refOut) {
+        std::string_view b;
+        if (!Take(1, b)) return false;
+        a_refOut = static_cast<std::uint8_t>(b[0]);
+        return true;
+    }
+    bool U16(std::uint16_t& a_refOut) {
+        std::string_view b;
+        if (!Take(2, b)) return false;
+        a_refOut = static_cast<std::uint16_t>(static_cast<unsigned char>(b[0]) | (static_cast<unsigned char>(b[1]) << 8));
+        return true;
+    }
+    bool U32(std::uint32_t& a_refOut) {
+        std::string_view b;
+        if (!Take(4, b)) return false;
+        a_refOut = 0;
+        for (int k = 3; k >= 0; --k) a_refOut = (a_refOut << 8) | static_cast<unsigned char>(b[static_cast<size_t>(k)]);
+        return true;
+    }
+    bool Text(std::string& a_refOut) {
+        std::uint32_t length = 0;
+        std::string_view b;
+        if (!U32(length) || length > MintaloomUserRecordFile::MAX_TEXT_BYTES || !Take(length, b) || !IsUtf8(b)) {
+            return false;
+        }
+        a_refOut.assign(b);
+        return true;
+    }
+    bool Flag(bool& a_refOut) {
+        std::uint8_t value = 0;
+        if (!U8(value) || value > 1) return false;
+        a_refOut = value == 1;
+        return true;
+    }
+    bool AtEnd() const { return m_at == m_bytes.size(); }
+
+private:
+    std::string_view m_bytes;
+    size_t m_at = 0;
+};
+
+template <class R>
+bool DecodeFields(Reader& a_refReader, R& a_refRecord) {
+    std::uint32_t loginType = 0;
+    if (!a_refReader.Text(a_refRecord.Email) || !a_refReader.Text(a_refRecord.UUID) || !a_refReader.U32(loginType)) {
+        return false;
+    }
+    const auto type = static_cast<std::int32_t>(loginType);
+    if (type < -1 || type > 1) return false;
+    a_refRecord.eLoginType = static_cast<MintaloomLoginType>(type);
+    return a_refReader.Flag(a_refRecord.DidSkipLogin) && a_refReader.Flag(a_refRecord.IsPendingAPICall) &&
+           a_refReader.Flag(a_refRecord.IsDebugUser) && a_refReader.AtEnd();
+}
+
+}  // namespace
+
+std::optional<std::string> MintaloomUserRecordFile::Encode(const MintaloomUser& a_refUser) {
+    return EncodeFields(MINTALOOM_USER_TYPE_NAME, a_refUser);
+}
+
+std::optional<std::string> MintaloomUserRecordFile::Encode(const DinoUser& a_refUser) {
+    return EncodeFields(DINO_USER_TYPE_NAME, a_refUser);
+}
+
+std::optional<MintaloomUserRecordFile::Record> MintaloomUserRecordFile::Decode(std::string_view a_strBytes) {
+    Reader reader(a_strBytes);
+    std::string_view magic;
+    std::uint16_t version = 0;
+    std::uint8_t nameLength = 0;
+    std::string_view typeName;
+    if (!reader.Take(MAGIC.size(), magic) || magic != MAGIC || !reader.U16(version) || version != FORMAT_VERSION ||
+        !reader.U8(nameLength) || !reader.Take(nameLength, typeName)) {
+        return std::nullopt;
+    }
+    if (typeName == MINTALOOM_USER_TYPE_NAME) {
+        MintaloomUser user;
+        if (!DecodeFields(reader, user)) return std::nullopt;
+        return Record(std::move(user));
+    }
+    if (typeName == DINO_USER_TYPE_NAME) {
+        DinoUser user;
+        if (!DecodeFields(reader, user)) return std::nullopt;
+        return Record(std::move(user));
+    }
+    return std::nullopt;
+}
+
+}  // namespace Mintaloom
