@@ -1,8 +1,49 @@
 #include "app/TourScript.h"
 
+// A first launch in English as a family would play it: the splash, the grown-up's set-up
+// (gate, language, login, grade), the globe check, a dinosaur found in Explore, and the
+// catalogue's find step.
 std::string TourScript() {
-    return R"(# First launch
+    return R"(# Splash, then the set-up behind the parental gate
+wait 6
+hold ParentalDino1+ParentalDino4 3.5
 wait 1
+tap LanguageDoneButton
+wait 1
+type EmailField parent@example.com
+toggle ParentsToggle on
+toggle TermsToggle on
+tap LoginDoneButton
+wait 1
+tap ConfirmEmailButton
+wait 2
+slide GradeSlider 2
+tap GradeDoneButton
+# English needs no download: the home scene loads and the globe check starts
+wait 22
+show
+marker found dinonorth_11 new
+wait 6
+show
+# Explore: a marker near the centre brings its dinosaurs; tap one
+tap ExploreItem
+wait 6
+marker found dinonorth_3 new
+wait 3
+tap-at 1200 540
+wait 2
+marker lost dinonorth_3 new
+wait 1
+tap HomeButton
+wait 3
+# The catalogue: a locked dinosaur to find on the globe
+tap CatalogueItem
+wait 4
+show
+tap-at 400 650
+wait 6
+marker found dinonorth_1 new
+wait 3
 show
 prefs
 )";

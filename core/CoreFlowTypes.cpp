@@ -18,8 +18,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/FieldCodec.h"
 #include "globe/DinoTextToHash.h"
-#include "services/DinoSettingsManager.h"
-#include "services/LoginRequiredPopupHandler.h"
 
 using namespace Zentor::Dino;
 
@@ -98,15 +96,7 @@ void RegisterCoreFlowTypes(engine::TypeRegistry& a_refRegistry) {
 
     a_refRegistry.Add<ARSessionCheckAvailability>("ARSessionCheckAvailability");
 
-    // The account and marker-table components the flow's scenes and popups hold.
-    a_refRegistry.Add<LoginRequiredPopupHandler>("LoginRequiredPopupHandler")
-        .Field("m_refTopImage", &LoginRequiredPopupHandler::m_refTopImage)
-        .Method("OnCloseButtonClicked", &LoginRequiredPopupHandler::OnCloseButtonClicked)
-        .Method("OnLoginNowButtonClicked", &LoginRequiredPopupHandler::OnLoginNowButtonClicked);
-
-    a_refRegistry.Add<DinoSettingsManager>("DinoSettingsManager")
-        .Method("ShowSettingsPanel", &DinoSettingsManager::ShowSettingsPanel);
-
+    // The marker table is read at start-up, before any globe scene.
     a_refRegistry.Add<DinoTextToHash>("DinoTextToHash")
         .Field("m_txtMarkerDataTextFile", &DinoTextToHash::m_txtMarkerDataTextFile)
         .Method("RequestToConvertDinoDataFromFile", &DinoTextToHash::RequestToConvertDinoDataFromFile)

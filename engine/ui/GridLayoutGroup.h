@@ -9,9 +9,13 @@ enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
 enum class GridAxis { Horizontal, Vertical };
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 
-// Children in a grid of equal cells (settings only; see LayoutGroup).
+// Lays its active children out in a grid of equal cells, in sibling order, from the upper
+// left corner along rows (the other corners and axes are kept as settings).
 class GridLayoutGroup : public LayoutGroup {
 public:
+    void LateUpdate() override { Arrange(); }
+    void Arrange();
+
     Vector2 CellSize() const { return m_cellSize; }
     void SetCellSize(const Vector2& size) { m_cellSize = size; }
     Vector2 Spacing() const { return m_spacing; }

@@ -14,8 +14,8 @@ struct RectOffset {
     int bottom = 0;
 };
 
-// Base of the layout groups. Headless, groups do not move their children: their settings
-// are kept for content and for code that reads them.
+// Base of the layout groups. Only the grid moves its children; the others keep their
+// settings for content and for code that reads them.
 class LayoutGroup : public Component {
 public:
     const RectOffset& Padding() const { return m_padding; }

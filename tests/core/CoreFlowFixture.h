@@ -34,28 +34,9 @@
 // start-up flow back to a fresh run; the data folder (and so the preferences) is kept by Boot.
 class CoreFlowFixture : public testing_support::AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ResetStatics();
-    }
-
-    void TearDown() override {
-        ResetStatics();
-        AppFixture::TearDown();
-    }
 
     // A new run of the same install.
-    void BootApp() {
-        ResetStatics();
-        Boot();
-        // The skeletons of the splash and home screens, until the engine's own list names them.
-        if (engine::TypeRegistry::Instance().Find("SkeletonGraphic") == nullptr) {
-            engine::RegisterSkeletalTypes(engine::TypeRegistry::Instance());
-        }
-        RegisterCoreTypes(engine::TypeRegistry::Instance());
-        RegisterCoreBehaviourTypes(engine::TypeRegistry::Instance());
-        RegisterCoreFlowTypes(engine::TypeRegistry::Instance());
-    }
+    void BootApp() { Boot(); }
 
     // The set-up's screens on a first launch, as a grown-up passes them: the gate held open,
     // the language kept, the login skipped and the first grade chosen.
@@ -88,20 +69,6 @@ protected:
         StepFrames(2);
     }
 
-    static void ResetStatics() {
-        Zentor::Dino::GameConfig::ResetForTests();
-        Zentor::Dino::LanguageManager::ResetForTests();
-        Zentor::Dino::FontUpdater::ResetForTests();
-        Zentor::Dino::DinoDataHandler::ResetForTests();
-        Zentor::Dino::DinoMarkerHandler::ResetForTests();
-        Zentor::Dino::DinoLoginHandler::ResetForTests();
-        Zentor::Dino::LanguageSelectionHandler::ResetForTests();
-        Zentor::Dino::DinoGradeSelectionHandler::ResetForTests();
-        Zentor::Dino::ZentorDinoSyncHandler::ResetForTests();
-        Mintaloom::MintaloomAnalyticsManager::ResetForTests();
-        ARSessionCheckAvailability::ResetForTests();
-        engine::AnalyticsClient::Reset();
-    }
 
     // The one visible, interactable element of that name (or path end), pressed from code.
     static bool Press(const std::string& a_strName) {

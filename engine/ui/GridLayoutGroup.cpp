@@ -1,0 +1,37 @@
+#include "engine/ui/GridLayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void GridLayoutGroup::Arrange() {
+    RectTransform* self = GetGameObject()->GetRectTransform();
+    if (self == nullptr) return;
+    float width = self->Size().x - m_padding.left - m_padding.right;
+    int columns = 1;
+    if (m_constraint == GridConstraint::FixedColumnCount) {
+        columns = m_constraintCount;
+    } else if (m_cellSize.x + m_spacing.x > 0) {
+        columns = std::max(1, static_cast<int>(std::floor((width + m_spacing.x) / (m_cellSize.x + m_spacing.x))));
+    }
+    int index = 0;
+    for (Transform* child : self->Children()) {
+        auto* rect = dynamic_cast<RectTransform*>(child);
+        if (rect == nullptr || !child->GetGameObject()->ActiveSelf()) continue;
+        int column = index % columns;
+        int row = index / columns;
+        rect->SetAnchorMin({0, 1});
+        rect->SetAnchorMax({0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetSizeDelta(m_cellSize);
+        rect->SetAnchoredPosition({m_padding.left + column * (m_cellSize.x + m_spacing.x),
+                                   -(m_padding.top + row * (m_cellSize.y + m_spacing.y))});
+        ++index;
+    }
+}
+
+}  // namespace engine
