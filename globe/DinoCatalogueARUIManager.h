@@ -1,5 +1,7 @@
 #pragma once
 
+#include "globe/DinoScanScreenUI.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,28 +16,16 @@ class DinoAROverlayHandler;
 
 // The scan screen of the catalogue's find step: the jungle overlay with the card of the
 // dinosaur to find, the scan hint, the home button and the testers' skip button.
-class DinoCatalogueARUIManager : public engine::Component {
+class DinoCatalogueARUIManager : public DinoScanScreenUI {
 public:
     // Set in the scene.
-    engine::Ref<engine::Canvas> m_refCanvas;
-    engine::Ref<engine::GameObject> m_refHomeButton;
     engine::Ref<engine::GameObject> m_refSkipBtn;
-
-    engine::Ref<DinoAROverlayHandler> m_refAROverlayHandler;
-    engine::Ref<ARStarHandler> m_refARStarHandler;
 
     void Awake() override;
 
     void ShowAROverlay(const std::string& a_strDinoKey);
     void ShowARStar();
     void SetupUI(const std::string& a_strDinoKey);
-    void RemoveAROverlay();
-    void RemoveARStar();
-    void RemoveAllUI();
-
-    void OnTrackerFound();
-    void OnAllTrackersLost();
-
     // Bound to the two buttons.
     void OnHomeButtonClicked();
     void OnSkipButtonClicked();
@@ -43,7 +33,6 @@ public:
 private:
     // The home button is drawn over everything the screen adds.
     void BringButtonsToFront();
-    void LayoutHomeButton();
 };
 
 }  // namespace Zentor::Dino

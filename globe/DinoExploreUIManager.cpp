@@ -2,8 +2,6 @@
 
 #include "core/AudioManager.h"
 #include "core/DinoMiscConstants.h"
-#include "core/Helper.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/scene/TemplateAsset.h"
@@ -13,29 +11,7 @@
 #include "globe/DinoExploreManager.h"
 
 namespace Zentor::Dino {
-namespace {
-
-// The component of a freshly made template, or null when the template is missing.
-template <class T>
-T* InstantiateWith(const std::string& a_strTemplateName, engine::Transform* a_refParent) {
-    engine::GameObject* created = engine::Instantiate(a_strTemplateName, a_refParent);
-    return created != nullptr ? created->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
-void DinoExploreUIManager::Awake() {
-    engine::GameObject* button = m_refHomeButton.Get();
-    engine::RectTransform* rect = button != nullptr ? button->GetRectTransform() : nullptr;
-    if (rect == nullptr) return;
-    if (Helper::GetAspectRatio() >= 1.6f) {
-        rect->SetAnchoredPosition({60, -60});
-        rect->SetSizeDelta({260, 260});
-    } else {
-        rect->SetAnchoredPosition({40, -40});
-        rect->SetSizeDelta({160, 160});
-    }
-}
+void DinoExploreUIManager::Awake() { LayoutHomeButton(); }
 
 void DinoExploreUIManager::SetupUI() {
     ShowAROverlay();
@@ -44,19 +20,12 @@ void DinoExploreUIManager::SetupUI() {
 }
 
 void DinoExploreUIManager::ShowAROverlay() {
-    if (!m_refAROverlayHandler.IsAlive()) {
-        engine::Canvas* canvas = m_refCanvas.Get();
-        m_refAROverlayHandler = engine::Ref<DinoAROverlayHandler>(InstantiateWith<DinoAROverlayHandler>(
-            DinoMiscConstants::DINO_CLOUD_OVERLAY_TEMPLATE_NAME, canvas != nullptr ? canvas->GetTransform() : nullptr));
-    }
+    CreateAROverlay(DinoMiscConstants::DINO_CLOUD_OVERLAY_TEMPLATE_NAME);
     MoveHomeButtonToTop();
 }
 
 void DinoExploreUIManager::ShowARStar() {
-    if (!m_refARStarHandler.IsAlive()) {
-        m_refARStarHandler =
-            engine::Ref<ARStarHandler>(InstantiateWith<ARStarHandler>(DinoMiscConstants::DINO_AR_STAR_TEMPLATE_NAME(), nullptr));
-    }
+    CreateARStar();
     MoveHomeButtonToTop();
 }
 
@@ -68,34 +37,9 @@ void DinoExploreUIManager::ShowARTopUI() {
     MoveHomeButtonToTop();
 }
 
-void DinoExploreUIManager::RemoveAROverlay() {
-    if (DinoAROverlayHandler* overlay = m_refAROverlayHandler.Get()) engine::Destroy(overlay->GetGameObject());
-    m_refAROverlayHandler.Reset();
-}
-
-void DinoExploreUIManager::RemoveARStar() {
-    if (ARStarHandler* star = m_refARStarHandler.Get()) engine::Destroy(star->GetGameObject());
-    m_refARStarHandler.Reset();
-}
-
 void DinoExploreUIManager::RemoveARTopUI() {
     if (ARTopUIHandler* topUI = m_refARTopUI.Get()) engine::Destroy(topUI->GetGameObject());
     m_refARTopUI.Reset();
-}
-
-void DinoExploreUIManager::RemoveAllUI() {
-    RemoveAROverlay();
-    RemoveARStar();
-}
-
-void DinoExploreUIManager::OnTrackerFound() {
-    if (DinoAROverlayHandler* overlay = m_refAROverlayHandler.Get()) overlay->OnTrackerFound();
-    if (ARStarHandler* star = m_refARStarHandler.Get()) star->OnTrackerFound();
-}
-
-void DinoExploreUIManager::OnAllTrackersLost() {
-    if (DinoAROverlayHandler* overlay = m_refAROverlayHandler.Get()) overlay->OnAllTrackersLost();
-    if (ARStarHandler* star = m_refARStarHandler.Get()) star->OnAllTrackersLost();
 }
 
 void DinoExploreUIManager::OnHomeButtonClicked() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "globe/DinoScanScreenUI.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,14 +15,8 @@ class ARTopUIHandler;
 
 // Explore's scan screen: the cloud overlay, the scan hint, the top bar and the home button,
 // which stays drawn on top of them.
-class DinoExploreUIManager : public engine::Component {
+class DinoExploreUIManager : public DinoScanScreenUI {
 public:
-    // Set in the scene.
-    engine::Ref<engine::Canvas> m_refCanvas;
-    engine::Ref<engine::GameObject> m_refHomeButton;
-
-    engine::Ref<DinoAROverlayHandler> m_refAROverlayHandler;
-    engine::Ref<ARStarHandler> m_refARStarHandler;
     engine::Ref<ARTopUIHandler> m_refARTopUI;
 
     // Lays out the home button by the screen's shape.
@@ -30,12 +26,7 @@ public:
     void ShowAROverlay();
     void ShowARStar();
     void ShowARTopUI();
-    void RemoveAROverlay();
-    void RemoveARStar();
     void RemoveARTopUI();
-    void RemoveAllUI();
-    void OnTrackerFound();
-    void OnAllTrackersLost();
     void OnHomeButtonClicked();
 
 private:
