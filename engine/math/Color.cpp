@@ -1,5 +1,7 @@
 #include "engine/math/Color.h"
 
+#include "engine/core/AsciiText.h"
+
 #include "engine/math/Mathf.h"
 
 #include <array>
@@ -39,21 +41,6 @@ int HexDigit(char c)
     return -1;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
 
 } // namespace
@@ -69,7 +56,7 @@ bool Color::TryParseHtmlString(std::string_view text, Color& out)
     }
     if (text[0] != '#') {
         for (const NamedColor& named : kNamedColors) {
-            if (EqualsIgnoreCase(text, named.name)) {
+            if (AsciiEqualsIgnoreCase(text, named.name)) {
                 out = Color32{named.r, named.g, named.b, 255}.ToColor();
                 return true;
             }

@@ -1,26 +1,14 @@
 #include "engine/net/FakeWebTransport.h"
 
+#include "engine/core/AsciiText.h"
+
 #include "engine/net/WebUrl.h"
 #include "engine/runtime/Time.h"
 
 namespace engine {
-namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string FakeWebTransport::RecordedRequest::Header(std::string_view name) const {
     for (const auto& [key, value] : headers) {
-        if (SameName(key, name)) return value;
+        if (AsciiEqualsIgnoreCase(key, name)) return value;
     }
     return {};
 }

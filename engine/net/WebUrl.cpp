@@ -1,11 +1,11 @@
 #include "engine/net/WebUrl.h"
 
+#include "engine/core/AsciiText.h"
+
 #include <charconv>
 
 namespace engine {
 namespace {
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -46,7 +46,7 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view url) {
     WebUrl result;
     for (char c : url.substr(0, schemeEnd)) {
         if (!IsAlpha(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.') return std::nullopt;
-        result.m_scheme += Lower(c);
+        result.m_scheme += AsciiLower(c);
     }
 
     size_t authorityStart = schemeEnd + 3;
@@ -61,7 +61,7 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view url) {
         size_t close = authority.find(']');
         if (close == std::string_view::npos || close == 1) return std::nullopt;
         for (char c : authority.substr(1, close - 1)) {
-            bool hex = IsDigit(c) || (Lower(c) >= 'a' && Lower(c) <= 'f');
+            bool hex = IsDigit(c) || (AsciiLower(c) >= 'a' && AsciiLower(c) <= 'f');
             if (!hex && c != ':' && c != '.') return std::nullopt;
         }
         host = authority.substr(0, close + 1);
@@ -85,7 +85,7 @@ std::optional<WebUrl> WebUrl::Parse(std::string_view url) {
         std::from_chars(port.data(), port.data() + port.size(), value);
         if (value == 0 || value > 65535) return std::nullopt;
     }
-    for (char c : host) result.m_host += Lower(c);
+    for (char c : host) result.m_host += AsciiLower(c);
     result.m_path = PathOf(url);
     return result;
 }
