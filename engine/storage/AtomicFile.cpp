@@ -40,48 +40,42 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable; a failure here does not undo the write.
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+bool SyncFile(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 }  // namespace
 
-std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    return temp;
-}
-
-bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, unsigned permissions) {
-    const std::filesystem::path folder = target.parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) {
-            Fail("creating folder", folder, error.value());
-            return false;
-        }
-    }
-    const std::filesystem::path temp = TempPathFor(target);
-    const mode_t mode = static_cast<mode_t>(permissions & 07777);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        Fail("opening", temp, errno);
+        Fail("opening folder", folder, errno);
         return false;
     }
-    // A temp file left by an earlier crash keeps its old mode unless we set it.
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
+    bool ok = ::fsync(fd) == 0;
+    if (!ok) Fail("syncing folder", folder, errno);
+    ::close(fd);
+    return ok;
+}
+
+bool AtomicFile::CreateFolders(const std::filesystem::path& folder) {
+    if (folder.empty()) return true;
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return true;
+    if (!CreateFolders(folder.parent_path())) return false;
+    if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+        Fail("creating folder", folder, errno);
+        return false;
     }
-    if (!ok) {
-        Fail("writing", temp, error);
+    return SyncFolder(folder.parent_path());
+}
+
+bool AtomicFile::Commit(const std::filesystem::path& temp, const std::filesystem::path& target) {
+    if (!SyncFile(temp)) {
+        Fail("syncing", temp, errno);
         ::unlink(temp.c_str());
         return false;
     }
@@ -94,8 +88,37 @@ bool AtomicFile::Write(const std::filesystem::path& target, std::string_view byt
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(folder);
-    return true;
+    return SyncFolder(target.parent_path());
+}
+
+std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    return temp;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& target, std::string_view bytes, unsigned permissions) {
+    if (!CreateFolders(target.parent_path())) return false;
+    const std::filesystem::path temp = TempPathFor(target);
+    const mode_t mode = static_cast<mode_t>(permissions & 07777);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) {
+        Fail("opening", temp, errno);
+        return false;
+    }
+    // A temp file left by an earlier crash keeps its old mode unless we set it.
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes);
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        Fail("writing", temp, error);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return Commit(temp, target);
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {

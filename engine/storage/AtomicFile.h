@@ -16,6 +16,17 @@ public:
     static bool Write(const std::filesystem::path& target, std::string_view bytes,
                       unsigned permissions = 0644);
 
+    // Creates a folder and its missing parents, syncing the folder above each one made, so a
+    // new folder survives a crash of the machine and not only of the app.
+    static bool CreateFolders(const std::filesystem::path& folder);
+
+    // Makes a finished file durable under its final name: syncs it, renames it over the
+    // target and syncs the target's folder. The temp file is removed on failure.
+    static bool Commit(const std::filesystem::path& temp, const std::filesystem::path& target);
+
+    // Makes the entries of a folder (new files, renames) durable.
+    static bool SyncFolder(const std::filesystem::path& folder);
+
     // Nothing when the file is missing or cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& path);
 

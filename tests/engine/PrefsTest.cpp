@@ -96,6 +96,21 @@ TEST_F(PrefsTest, AtomicWriteAppliesPermissionsEvenOverAStaleTempFile) {
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(PrefsTest, DurableFoldersAndCommitsReportWhatTheyCouldNotDo) {
+    EXPECT_TRUE(AtomicFile::CreateFolders(m_dir / "a" / "b" / "c"));
+    EXPECT_TRUE(fs::is_directory(m_dir / "a" / "b" / "c"));
+    EXPECT_TRUE(AtomicFile::CreateFolders(m_dir / "a" / "b")) << "an existing folder is fine";
+    WriteRaw(m_dir / "file", "x");
+    EXPECT_FALSE(AtomicFile::CreateFolders(m_dir / "file" / "below")) << "a file stands in the way";
+
+    WriteRaw(m_dir / "a" / "part", "whole");
+    ASSERT_TRUE(AtomicFile::Commit(m_dir / "a" / "part", m_dir / "a" / "b" / "final"));
+    EXPECT_EQ(AtomicFile::Read(m_dir / "a" / "b" / "final"), "whole");
+    EXPECT_FALSE(fs::exists(m_dir / "a" / "part"));
+    EXPECT_FALSE(AtomicFile::Commit(m_dir / "a" / "missing", m_dir / "a" / "b" / "final"));
+    EXPECT_EQ(AtomicFile::Read(m_dir / "a" / "b" / "final"), "whole") << "a failed commit leaves the target";
+}
+
 TEST_F(PrefsTest, CorruptFileIsSetAsideWithWarningAndStoreStartsEmpty) {
     const std::vector<std::string> corrupt = {
         "",
