@@ -9,6 +9,7 @@
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/storage/Paths.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace engine;
@@ -25,6 +28,21 @@ namespace fs = std::filesystem;
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The files under a content folder with the suffix, relative and sorted. A missing folder or
+// one without such files fails: checks over no files would pass for nothing.
+void ContentFiles(const fs::path& folder, const std::string& suffix, std::vector<std::string>& files) {
+    files.clear();
+    std::error_code ec;
+    ASSERT_TRUE(fs::is_directory(folder, ec)) << "no content folder " << folder;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string relative = it->path().lexically_relative(folder).generic_string();
+        if (it->is_regular_file(ec) && EndsWith(relative, suffix)) files.push_back(relative);
+    }
+    ASSERT_FALSE(ec) << folder << ": " << ec.message();
+    ASSERT_FALSE(files.empty()) << "no " << suffix << " files under " << folder;
+    std::sort(files.begin(), files.end());
 }
 
 // Every template and scene of the built-in content builds with the types the code
@@ -51,18 +69,6 @@ protected:
         Paths::Reset();
     }
 
-    static std::vector<std::string> FilesEndingWith(const fs::path& folder, const std::string& suffix) {
-        std::vector<std::string> files;
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) return files;
-        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            std::string relative = it->path().lexically_relative(folder).generic_string();
-            if (it->is_regular_file(ec) && EndsWith(relative, suffix)) files.push_back(relative);
-        }
-        std::sort(files.begin(), files.end());
-        return files;
-    }
-
     std::vector<std::string> m_log;
     int m_sink = 0;
 };
@@ -70,7 +76,9 @@ protected:
 TEST_F(ContentFixture, EveryTemplateBuilds) {
     const fs::path resources = fs::path(DINOGLOBE_CONTENT_DIR) / "resources";
     const std::string suffix = ".template.json";
-    for (const std::string& file : FilesEndingWith(resources, suffix)) {
+    std::vector<std::string> files;
+    ASSERT_NO_FATAL_FAILURE(ContentFiles(resources, suffix, files));
+    for (const std::string& file : files) {
         SCOPED_TRACE(file);
         m_log.clear();
         std::string path = file.substr(0, file.size() - suffix.size());
@@ -83,7 +91,9 @@ TEST_F(ContentFixture, EveryTemplateBuilds) {
 
 TEST_F(ContentFixture, EverySceneBuilds) {
     const fs::path scenes = fs::path(DINOGLOBE_CONTENT_DIR) / "scenes";
-    for (const std::string& file : FilesEndingWith(scenes, ".scene.json")) {
+    std::vector<std::string> files;
+    ASSERT_NO_FATAL_FAILURE(ContentFiles(scenes, ".scene.json", files));
+    for (const std::string& file : files) {
         SCOPED_TRACE(file);
         m_log.clear();
         std::ifstream in(scenes / file, std::ios::binary);
@@ -96,6 +106,24 @@ TEST_F(ContentFixture, EverySceneBuilds) {
         }
         for (const std::string& line : m_log) ADD_FAILURE() << line;
     }
+}
+
+// A missing content folder, or one without the files looked for, fails the checks.
+std::vector<std::string> g_listed;
+fs::path g_folder;
+void ListTemplates() { ContentFiles(g_folder, ".template.json", g_listed); }
+
+TEST(ContentFiles, MissingOrEmptyFolderFails) {
+    g_folder = "/no/such/dinoglobe/content";
+    EXPECT_FATAL_FAILURE(ListTemplates(), "no content folder \"/no/such/dinoglobe/content\"");
+    g_folder = fs::temp_directory_path() / ("dinoglobe-empty-content-" + std::to_string(getpid()));
+    fs::create_directories(g_folder / "resources");
+    std::ofstream(g_folder / "resources" / "Popup.sprite.json") << "{}";
+    EXPECT_FATAL_FAILURE(ListTemplates(), "no .template.json files under");
+    std::ofstream(g_folder / "resources" / "Popup.template.json") << "{}";
+    ListTemplates();
+    EXPECT_EQ(g_listed, std::vector<std::string>{"resources/Popup.template.json"});
+    fs::remove_all(g_folder);
 }
 
 }  // namespace
