@@ -1,12 +1,16 @@
 #include "app/AppTypes.h"
+#include "engine/core/AsciiText.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/EngineTypes.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TextAsset.h"
 #include "engine/storage/Paths.h"
 
 #include <gtest/gtest-spi.h>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +110,33 @@ TEST_F(ContentFixture, EverySceneBuilds) {
             ADD_FAILURE() << error;
         }
         for (const std::string& line : m_log) ADD_FAILURE() << line;
+    }
+}
+
+// The catalogue shows a dinosaur's picture under its lower-case key; the sprite of its key
+// declares the size the picture is drawn at.
+TEST_F(ContentFixture, EveryDinosaurHasItsPictureAtTheDeclaredSize) {
+    auto table = Resources::Load<TextAsset>("LanguageUIContent/English/DinoModelHash");
+    ASSERT_NE(table, nullptr);
+    const Json dinosaurs = Json::parse(table->Text(), nullptr, false);
+    ASSERT_TRUE(dinosaurs.is_object() && !dinosaurs.empty()) << "no dinosaur table";
+    for (const auto& [name, dinosaur] : dinosaurs.items()) {
+        SCOPED_TRACE(name);
+        const std::string key = dinosaur.value("ModelKey", "");
+        auto sprite = Resources::Load<Sprite>(key);
+        ASSERT_NE(sprite, nullptr);
+        std::string file = key;
+        std::transform(file.begin(), file.end(), file.begin(), AsciiLower);
+        Texture2D picture;
+        ASSERT_TRUE(picture.LoadFromFile(fs::path(DINOGLOBE_CONTENT_DIR) / "resources" / (file + ".png")));
+        EXPECT_EQ(picture.Width(), sprite->Size().x);
+        EXPECT_EQ(picture.Height(), sprite->Size().y);
+        std::set<std::uint32_t> colours;
+        for (size_t i = 0; i + 3 < picture.Pixels().size() && colours.size() < 64; i += 4) {
+            const auto* p = &picture.Pixels()[i];
+            colours.insert((std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2]);
+        }
+        EXPECT_EQ(colours.size(), 64u) << "a flat picture, not a drawing";
     }
 }
 
