@@ -224,7 +224,8 @@ int main(int argc, char** argv) {
     engine::World::BeginBuild();
     auto* markers = engine::GameObject::Create("DinoTextToHash")->AddComponent<DinoTextToHash>();
     engine::World::EndBuild();
-    markers->m_txtMarkerDataTextFile = engine::Resources::Load<engine::TextAsset>(DinoTextToHash::MARKER_DATA_FILE_NAME);
+    markers->m_txtMarkerDataTextFile =
+        engine::Resources::Load<engine::TextAsset>(DinoTextToHash::MARKER_DATA_FILE_NAME);
     Register("DinoMarkerHash", [markers] { markers->RequestToConvertMarkerDataFromFile(); }, {});
 
     benchmark::RunSpecifiedBenchmarks();
