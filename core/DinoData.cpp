@@ -174,7 +174,7 @@ Json DinoData::ToJson() const {
     return json;
 }
 
-DinoData DinoData::FromJson(const Json& a_jObject, const std::string& a_strModelKey) {
+DinoData DinoData::FromJson(const UnorderedJson& a_jObject, const std::string& a_strModelKey) {
     DinoData data(a_strModelKey);
     CoreJson::Read(a_jObject, "ModelKey", data.ModelKey);
     CoreJson::Read(a_jObject, "UniqueID", data.UniqueID);
@@ -200,18 +200,21 @@ DinoData DinoData::FromJson(const Json& a_jObject, const std::string& a_strModel
     CoreJson::Read(a_jObject, "Weight", data.Weight);
     CoreJson::Read(a_jObject, "WeightSentence", data.WeightSentence);
     CoreJson::Read(a_jObject, "WeightIconToUse", data.WeightIconToUse);
-    if (const Json* answers = CoreJson::Member(a_jObject, "WeightAnswers"); answers != nullptr && answers->is_object()) {
+    if (const UnorderedJson* answers = CoreJson::Member(a_jObject, "WeightAnswers");
+        answers != nullptr && answers->is_object()) {
         data.WeightAnswers = DinoLMWeightAnswers::FromJson(*answers);
     }
     CoreJson::Read(a_jObject, "DietQuestion", data.DietQuestion);
     CoreJson::Read(a_jObject, "DietSentence", data.DietSentence);
     CoreJson::Read(a_jObject, "DietAnswer", data.DietAnswer);
-    if (const Json* placement = CoreJson::Member(a_jObject, "LMData"); placement != nullptr && placement->is_object()) {
+    if (const UnorderedJson* placement = CoreJson::Member(a_jObject, "LMData");
+        placement != nullptr && placement->is_object()) {
         data.LMData = DinoModelTRSData::FromJson(*placement);
     }
     CoreJson::Read(a_jObject, "LMWalkSpeed", data.LMWalkSpeed);
-    if (const Json* placements = CoreJson::Member(a_jObject, "ARData"); placements != nullptr && placements->is_array()) {
-        for (const Json& placement : *placements) {
+    if (const UnorderedJson* placements = CoreJson::Member(a_jObject, "ARData");
+        placements != nullptr && placements->is_array()) {
+        for (const UnorderedJson& placement : *placements) {
             if (placement.is_object()) data.ARData.push_back(DinoModelARTRSData::FromJson(placement));
         }
     }

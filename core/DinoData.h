@@ -91,7 +91,7 @@ public:
     // Members in table order.
     Json ToJson() const;
     // Absent members keep the defaults; a record without "ModelKey" takes `a_strModelKey`.
-    static DinoData FromJson(const Json& a_jObject, const std::string& a_strModelKey);
+    static DinoData FromJson(const UnorderedJson& a_jObject, const std::string& a_strModelKey);
 
 private:
     DinoModelARTRSData& PlacementForAuthoring(const std::string& a_strMarker);

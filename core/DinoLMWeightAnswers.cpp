@@ -14,7 +14,7 @@ Json DinoLMWeightAnswers::ToJson() const {
     return json;
 }
 
-DinoLMWeightAnswers DinoLMWeightAnswers::FromJson(const Json& a_jObject) {
+DinoLMWeightAnswers DinoLMWeightAnswers::FromJson(const UnorderedJson& a_jObject) {
     DinoLMWeightAnswers answers;
     CoreJson::Read(a_jObject, "CorrectAnswer", answers.CorrectAnswer);
     CoreJson::Read(a_jObject, "WrongAnswers", answers.WrongAnswers);

@@ -17,7 +17,7 @@ public:
     std::vector<std::string> WrongAnswers;
 
     Json ToJson() const;
-    static DinoLMWeightAnswers FromJson(const Json& a_jObject);
+    static DinoLMWeightAnswers FromJson(const UnorderedJson& a_jObject);
 };
 
 }  // namespace Zentor::Dino

@@ -14,10 +14,10 @@ Json DinoModelARTRSData::ToJson() const {
     return json;
 }
 
-DinoModelARTRSData DinoModelARTRSData::FromJson(const Json& a_jObject) {
+DinoModelARTRSData DinoModelARTRSData::FromJson(const UnorderedJson& a_jObject) {
     DinoModelARTRSData data;
     CoreJson::Read(a_jObject, "MarkerName", data.MarkerName);
-    if (const Json* trs = CoreJson::Member(a_jObject, "TRSData"); trs != nullptr && trs->is_object()) {
+    if (const UnorderedJson* trs = CoreJson::Member(a_jObject, "TRSData"); trs != nullptr && trs->is_object()) {
         data.TRSData = DinoModelTRSData::FromJson(*trs);
     }
     return data;

@@ -17,7 +17,7 @@ public:
     DinoModelTRSData TRSData;
 
     Json ToJson() const;
-    static DinoModelARTRSData FromJson(const Json& a_jObject);
+    static DinoModelARTRSData FromJson(const UnorderedJson& a_jObject);
 };
 
 }  // namespace Zentor::Dino

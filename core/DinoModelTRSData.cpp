@@ -13,7 +13,7 @@ Json DinoModelTRSData::ToJson() const {
     return json;
 }
 
-DinoModelTRSData DinoModelTRSData::FromJson(const Json& a_jObject) {
+DinoModelTRSData DinoModelTRSData::FromJson(const UnorderedJson& a_jObject) {
     DinoModelTRSData data;
     CoreJson::Read(a_jObject, "LocalPos", data.LocalPos);
     CoreJson::Read(a_jObject, "LocalRot", data.LocalRot);

@@ -18,7 +18,7 @@ public:
 
     Json ToJson() const;
     // Members absent from the JSON stay at the empty record's zeros.
-    static DinoModelTRSData FromJson(const Json& a_jObject);
+    static DinoModelTRSData FromJson(const UnorderedJson& a_jObject);
 };
 
 }  // namespace Zentor::Dino

@@ -18,7 +18,7 @@ Json FontMap::ToJson() const {
     return json;
 }
 
-FontMap FontMap::FromJson(const Json& a_jObject) {
+FontMap FontMap::FromJson(const UnorderedJson& a_jObject) {
     FontMap row;
     int language = static_cast<int>(row.Langauge);
     CoreJson::Read(a_jObject, "Langauge", language);

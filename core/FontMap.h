@@ -24,7 +24,7 @@ public:
 
     Json ToJson() const;
     // A missing role keeps its default font.
-    static FontMap FromJson(const Json& a_jObject);
+    static FontMap FromJson(const UnorderedJson& a_jObject);
 };
 
 }  // namespace Zentor::Dino

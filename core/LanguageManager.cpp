@@ -3,6 +3,7 @@
 #include "core/CoreJson.h"
 #include "core/DinoAppBrain.h"
 #include "core/DinoDataHandler.h"
+#include "core/JsonMembers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
@@ -21,6 +22,15 @@ const std::string kEnglishAdventuresPath = "LanguageUIContent/English/DinoAdvent
 const std::string kEnglishModelHashPath = "LanguageUIContent/English/DinoModelHash";
 const std::string kLanguageItemsPath = "DinoLanguageItems";
 
+// A table's members kept with the asset they were parsed from. The English tables are read
+// again (its texts right after start-up, its dinosaurs at an English sync, a switch back to
+// English), and are then built from these without a second parse.
+struct ParsedTable {
+    std::shared_ptr<const engine::TextAsset> source;
+    bool readable = false;
+    JsonMembers members;
+};
+
 struct LanguageState {
     DinoLanguages current = DinoLanguages::English;
     UIContentMap uiEnglish;
@@ -29,6 +39,9 @@ struct LanguageState {
     AdventureContentMap adventuresSecondary;
     engine::Event<> onLanguageUpdated;
     std::shared_ptr<LanguageItems> languageItems;
+    ParsedTable parsedUIEnglish;
+    ParsedTable parsedAdventuresEnglish;
+    ParsedTable parsedModelHashEnglish;
 };
 
 LanguageState& State() {
@@ -36,12 +49,27 @@ LanguageState& State() {
     return state;
 }
 
+// The members of `a_refAsset`'s text, parsed unless `a_refTable` holds them already; null
+// when the text is not a JSON object. The same text in a reloaded asset is not parsed again.
+const JsonMembers* MembersOf(ParsedTable& a_refTable, const std::shared_ptr<engine::TextAsset>& a_refAsset) {
+    if (a_refTable.source == nullptr ||
+        (a_refTable.source != a_refAsset && a_refTable.source->Text() != a_refAsset->Text())) {
+        a_refTable.readable = JsonMembers::Parse(a_refAsset->Text(), a_refTable.members);
+        if (!a_refTable.readable) a_refTable.members = JsonMembers();
+    }
+    a_refTable.source = a_refAsset;
+    return a_refTable.readable ? &a_refTable.members : nullptr;
+}
+
 // {"key": {"Text": "..."}}; entries that are not objects are left out.
-bool ParseUIContent(const std::string& a_strText, UIContentMap& a_dictOut) {
-    Json json;
-    if (!CoreJson::Parse(a_strText, json) || !json.is_object()) return false;
+bool ParseUIContent(ParsedTable& a_refParsed, const std::shared_ptr<engine::TextAsset>& a_refAsset,
+                   UIContentMap& a_dictOut) {
+    const JsonMembers* members = MembersOf(a_refParsed, a_refAsset);
+    if (members == nullptr) return false;
     UIContentMap table;
-    for (const auto& [key, value] : json.items()) {
+    table.Reserve(members->InOrder().size());
+    for (const auto* member : members->InOrder()) {
+        const auto& [key, value] = *member;
         if (!value.is_object()) continue;
         UIContentLangData entry;
         CoreJson::Read(value, "Text", entry.Text);
@@ -52,11 +80,14 @@ bool ParseUIContent(const std::string& a_strText, UIContentMap& a_dictOut) {
 }
 
 // {"key": "text"}; entries that are not texts are left out.
-bool ParseAdventureContent(const std::string& a_strText, AdventureContentMap& a_dictOut) {
-    Json json;
-    if (!CoreJson::Parse(a_strText, json) || !json.is_object()) return false;
+bool ParseAdventureContent(ParsedTable& a_refParsed, const std::shared_ptr<engine::TextAsset>& a_refAsset,
+                          AdventureContentMap& a_dictOut) {
+    const JsonMembers* members = MembersOf(a_refParsed, a_refAsset);
+    if (members == nullptr) return false;
     AdventureContentMap table;
-    for (const auto& [key, value] : json.items()) {
+    table.Reserve(members->InOrder().size());
+    for (const auto* member : members->InOrder()) {
+        const auto& [key, value] = *member;
         if (value.is_string()) table.Set(key, value.get<std::string>());
     }
     a_dictOut = std::move(table);
@@ -64,11 +95,14 @@ bool ParseAdventureContent(const std::string& a_strText, AdventureContentMap& a_
 }
 
 // {"ModelKey": {record}}; entries that are not objects are left out with a warning.
-bool ParseDinoModelHash(const std::string& a_strText, DinoDataMap& a_dictOut) {
-    Json json;
-    if (!CoreJson::Parse(a_strText, json) || !json.is_object()) return false;
+bool ParseDinoModelHash(ParsedTable& a_refParsed, const std::shared_ptr<engine::TextAsset>& a_refAsset,
+                       DinoDataMap& a_dictOut) {
+    const JsonMembers* members = MembersOf(a_refParsed, a_refAsset);
+    if (members == nullptr) return false;
     DinoDataMap table;
-    for (const auto& [key, value] : json.items()) {
+    table.Reserve(members->InOrder().size());
+    for (const auto* member : members->InOrder()) {
+        const auto& [key, value] = *member;
         if (!value.is_object()) {
             engine::Debug::LogWarning("[LanguageManager/ParseDinoModelHash] : Skipping a record that is not an object : " + key);
             continue;
@@ -114,18 +148,20 @@ void LanguageManager::LoadLanguagesContent() {
     LanguageState& state = State();
     state.languageItems = engine::Resources::Load<LanguageItems>(kLanguageItemsPath);
     if (auto asset = engine::Resources::Load<engine::TextAsset>(kEnglishUIContentPath)) {
-        if (!ParseUIContent(asset->Text(), state.uiEnglish)) {
-            WarnUnreadable("LanguageManager/LoadLanguagesContent", kEnglishUIContentPath);
-        }
+        // In English the table is built below, as the current language's.
+        const bool readable = state.current == DinoLanguages::English
+                                  ? MembersOf(state.parsedUIEnglish, asset) != nullptr
+                                  : ParseUIContent(state.parsedUIEnglish, asset, state.uiEnglish);
+        if (!readable) WarnUnreadable("LanguageManager/LoadLanguagesContent", kEnglishUIContentPath);
     }
     if (auto asset = engine::Resources::Load<engine::TextAsset>(kEnglishAdventuresPath)) {
-        if (!ParseAdventureContent(asset->Text(), state.adventuresEnglish)) {
+        if (!ParseAdventureContent(state.parsedAdventuresEnglish, asset, state.adventuresEnglish)) {
             WarnUnreadable("LanguageManager/LoadLanguagesContent", kEnglishAdventuresPath);
         }
     }
     if (auto asset = engine::Resources::Load<engine::TextAsset>(kEnglishModelHashPath)) {
         DinoDataMap table;
-        if (ParseDinoModelHash(asset->Text(), table)) {
+        if (ParseDinoModelHash(state.parsedModelHashEnglish, asset, table)) {
             DinoDataHandler::PopulateDinosFromJSON(std::move(table));
         } else {
             WarnUnreadable("LanguageManager/LoadLanguagesContent", kEnglishModelHashPath);
@@ -144,8 +180,12 @@ void LanguageManager::UpdateUIContent(DinoLanguages a_eLanguage) {
         return;
     }
     engine::Debug::LogWarning(fmt::format("<color=green>UI Content updated for language : {0}</color>", name));
-    UIContentMap& target = a_eLanguage == DinoLanguages::English ? State().uiEnglish : State().uiSecondary;
-    if (!ParseUIContent(asset->Text(), target)) WarnUnreadable("LanguageManager/UpdateUIContent", path);
+    const bool english = a_eLanguage == DinoLanguages::English;
+    ParsedTable once;
+    if (!ParseUIContent(english ? State().parsedUIEnglish : once, asset,
+                       english ? State().uiEnglish : State().uiSecondary)) {
+        WarnUnreadable("LanguageManager/UpdateUIContent", path);
+    }
 }
 
 void LanguageManager::UpdateAdventureTextData(DinoLanguages a_eLanguage,
@@ -159,13 +199,14 @@ void LanguageManager::UpdateAdventureTextData(DinoLanguages a_eLanguage,
     if (a_eLanguage != DinoLanguages::English) {
         engine::Debug::LogWarning(
             fmt::format("<color=green>Adventure text updated for language : {0}</color>", ToString(a_eLanguage)));
-        if (!ParseAdventureContent(a_refTextAsset->Text(), State().adventuresSecondary)) {
+        ParsedTable once;
+        if (!ParseAdventureContent(once, a_refTextAsset, State().adventuresSecondary)) {
             WarnUnreadable("LanguageManager/UpdateAdventureTextData", "DinoAdventuresContent");
         }
         return;
     }
     if (auto asset = engine::Resources::Load<engine::TextAsset>(kEnglishAdventuresPath)) {
-        if (!ParseAdventureContent(asset->Text(), State().adventuresEnglish)) {
+        if (!ParseAdventureContent(State().parsedAdventuresEnglish, asset, State().adventuresEnglish)) {
             WarnUnreadable("LanguageManager/UpdateAdventureTextData", kEnglishAdventuresPath);
         }
     }
@@ -182,8 +223,10 @@ void LanguageManager::UpdateDinoModelHashData(DinoLanguages a_eLanguage,
         return;
     }
     engine::Debug::LogWarning(fmt::format("<color=green>DinoDataModelHash updated for language : {0}</color>", name));
+    ParsedTable once;
     DinoDataMap table;
-    if (!ParseDinoModelHash(asset->Text(), table)) {
+    if (!ParseDinoModelHash(a_eLanguage == DinoLanguages::English ? State().parsedModelHashEnglish : once, asset,
+                           table)) {
         WarnUnreadable("LanguageManager/UpdateDinoModelHashData", "DinoModelHash");
         return;
     }

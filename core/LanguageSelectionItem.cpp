@@ -12,7 +12,7 @@ Json LanguageSelectionItem::ToJson() const {
     return json;
 }
 
-LanguageSelectionItem LanguageSelectionItem::FromJson(const Json& a_jObject) {
+LanguageSelectionItem LanguageSelectionItem::FromJson(const UnorderedJson& a_jObject) {
     LanguageSelectionItem item;
     int language = static_cast<int>(item.dinoLanguage);
     CoreJson::Read(a_jObject, "dinoLanguage", language);

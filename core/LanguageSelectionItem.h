@@ -19,7 +19,7 @@ public:
     bool useMetric = false;
 
     Json ToJson() const;
-    static LanguageSelectionItem FromJson(const Json& a_jObject);
+    static LanguageSelectionItem FromJson(const UnorderedJson& a_jObject);
 };
 
 }  // namespace Zentor::Dino

@@ -33,13 +33,19 @@ public:
 
     // Adds at the end, or replaces the value in place.
     V& Set(const K& key, V value) {
-        if (V* existing = Find(key)) {
-            *existing = std::move(value);
-            return *existing;
+        auto [it, added] = m_index.try_emplace(key, m_entries.size());
+        if (!added) {
+            V& existing = m_entries[it->second].second;
+            existing = std::move(value);
+            return existing;
         }
-        m_index.emplace(key, m_entries.size());
         m_entries.emplace_back(key, std::move(value));
         return m_entries.back().second;
+    }
+    // Room for `count` keys in all, so that adding them moves nothing.
+    void Reserve(size_t count) {
+        m_entries.reserve(count);
+        m_index.reserve(count);
     }
     // The value of the key, added with a default value at the end when absent.
     V& operator[](const K& key) {

@@ -17,7 +17,7 @@ protected:
         Boot();
     }
 
-    static Json Parse(const std::string& a_strText) { return Json::parse(a_strText); }
+    static UnorderedJson Parse(const std::string& a_strText) { return UnorderedJson::parse(a_strText); }
 
     static DinoData FullRecord() {
         DinoData data("Rex");

@@ -152,6 +152,69 @@ TEST_F(LanguageManagerTest, DinosaurTablesByLanguage) {
     EXPECT_EQ(DinoDataHandler::GetDinoData("Tops")->Markers, (std::vector<std::string>{"dinonorth_2", "dinonorth_1"}));
 }
 
+// The built-in English tables are parsed once; reading one again builds it afresh from that
+// parse, so it looks as a second parse would.
+TEST_F(LanguageManagerTest, EnglishDinosaursReadAgainAreNewRecordsInFileOrder) {
+    WriteResource("LanguageUIContent/English/DinoModelHash.json",
+                  R"({"Tops":{"Title":"Tops","Markers":["m"]},"Bad":1,"Rex":{"Title":"Rex"},"Tops":{"Title":"Tops 2"}})");
+    const std::string skipped = "[LanguageManager/ParseDinoModelHash] : Skipping a record that is not an object : Bad";
+    ResetCore();
+    ClearCaptured();
+    LanguageManager::LoadLanguagesContent();
+    EXPECT_EQ(Lines(LogLevel::Warning),
+              (std::vector<std::string>{skipped, "<color=green>UI Content updated for language : English</color>"}));
+    EXPECT_EQ(DinoDataHandler::DictKeyToDinoDataMap().Keys(), (std::vector<std::string>{"Tops", "Rex"}));
+    std::shared_ptr<DinoData> shown = DinoDataHandler::GetDinoData("Tops");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Title, "Tops 2");
+    EXPECT_TRUE(shown->Markers.empty());
+
+    shown->Title = "Changed";
+    DinoDataHandler::CheckAndAddNewModel("Added");
+    ClearCaptured();
+    LanguageManager::UpdateDinoModelHashData(DinoLanguages::English, nullptr);
+    EXPECT_EQ(Lines(LogLevel::Warning),
+              (std::vector<std::string>{"<color=green>DinoDataModelHash updated for language : English</color>", skipped}));
+    EXPECT_EQ(DinoDataHandler::DictKeyToDinoDataMap().Keys(), (std::vector<std::string>{"Tops", "Rex"}));
+    EXPECT_NE(DinoDataHandler::GetDinoData("Tops"), shown);
+    EXPECT_EQ(DinoDataHandler::GetDinoData("Tops")->Title, "Tops 2");
+    EXPECT_EQ(shown->Title, "Changed");
+}
+
+TEST_F(LanguageManagerTest, EnglishTablesWhoseFilesChangedAreReadAgain) {
+    WriteResource("LanguageUIContent/English/UIContent.json", R"({"hello_text":{"Text":"Hi"}})");
+    WriteResource("LanguageUIContent/English/DinoAdventuresContent.json", R"({"story_line":"Long ago"})");
+    WriteResource("LanguageUIContent/English/DinoModelHash.json", R"({"Stego":{"Title":"Stego"}})");
+    // As after a release of unused assets: the next load reads the files.
+    engine::Resources::ResetForTests();
+    LanguageManager::UpdateUIContent(DinoLanguages::English);
+    LanguageManager::UpdateAdventureTextData(DinoLanguages::English, std::make_shared<engine::TextAsset>("{}"));
+    LanguageManager::UpdateDinoModelHashData(DinoLanguages::English, nullptr);
+    EXPECT_EQ(LanguageManager::GetUIContentFromKey("hello_text"), "Hi");
+    EXPECT_EQ(LanguageManager::GetDinoAdventureContentFromKey("story_line"), "Long ago");
+    EXPECT_EQ(DinoDataHandler::DictKeyToDinoDataMap().Keys(), std::vector<std::string>{"Stego"});
+}
+
+TEST_F(LanguageManagerTest, AnUnreadableEnglishTableIsReportedWhereverItIsRead) {
+    WriteResource("LanguageUIContent/English/UIContent.json", "{\"hello_text\": ");
+    const std::string path = "LanguageUIContent/English/UIContent";
+    ResetCore();
+    ClearCaptured();
+    LanguageManager::LoadLanguagesContent();
+    EXPECT_EQ(Lines(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "[LanguageManager/LoadLanguagesContent] : Table is not readable, keeping the previous one : " + path,
+                  "<color=green>UI Content updated for language : English</color>",
+                  "[LanguageManager/UpdateUIContent] : Table is not readable, keeping the previous one : " + path}));
+    ClearCaptured();
+    LanguageManager::UpdateUIContent(DinoLanguages::English);
+    EXPECT_EQ(Lines(LogLevel::Warning),
+              (std::vector<std::string>{
+                  "<color=green>UI Content updated for language : English</color>",
+                  "[LanguageManager/UpdateUIContent] : Table is not readable, keeping the previous one : " + path}));
+    EXPECT_TRUE(LanguageManager::DictUIContent_ENGLISH().Empty());
+}
+
 TEST_F(LanguageManagerTest, UnitsFollowTheCurrentLanguagesRow) {
     const std::vector<std::pair<DinoLanguages, bool>> cases = {
         {DinoLanguages::English, false}, {DinoLanguages::Korean, true}, {DinoLanguages::Japanese, true},
