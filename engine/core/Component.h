@@ -65,6 +65,7 @@ private:
     bool m_awake = false;
     bool m_started = false;
     bool m_enableDelivered = false;
+    bool m_swept = false;  // destroyed on its own and past its callbacks: freed next
 };
 
 }  // namespace engine

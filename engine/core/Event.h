@@ -3,10 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
-#include <string>
+#include <memory>
+#include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,120 +20,143 @@ namespace engine {
 // no-op and removing an absent subscriber is harmless. Raising walks a snapshot: handlers
 // subscribed when the raise began are called if their owner is still alive; owners that
 // have been destroyed are skipped and dropped, so no call reaches a dead component.
+// Subscriptions are found by identity, not searched for, so many owners come and go cheaply.
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    // Subscriptions belong to one event: it moves, but a copy would share them.
+    Event(const Event&) = delete;
+    Event& operator=(const Event&) = delete;
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
+
     template <class T>
         requires std::is_base_of_v<Object, T>
     void Subscribe(T* owner, void (T::*method)(Args...)) {
         if (owner == nullptr || owner->IsDestroyed()) return;
-        std::string key = MethodKey(method);
-        if (Find(owner->Slot(), owner->Generation(), key) != m_entries.end()) return;
-        Entry entry;
-        entry.owner = Ref<Object>(owner);
-        entry.hasOwner = true;
-        entry.key = std::move(key);
-        entry.call = [owner, method](Args... args) { (owner->*method)(args...); };
-        m_entries.push_back(std::move(entry));
+        Key key = MakeKey(HandleKey(owner->Slot(), owner->Generation()), method);
+        if (m_index.contains(key)) return;
+        Add(key, Ref<Object>(owner), true, [owner, method](Args... args) { (owner->*method)(args...); });
     }
 
     template <class T>
         requires std::is_base_of_v<Object, T>
     void Unsubscribe(T* owner, void (T::*method)(Args...)) {
         if (owner == nullptr) return;
-        auto it = Find(owner->Slot(), owner->Generation(), MethodKey(method));
-        if (it != m_entries.end()) m_entries.erase(it);
+        Remove(MakeKey(HandleKey(owner->Slot(), owner->Generation()), method));
     }
 
     // Plain functions (static handlers) are identified by their address.
     void Subscribe(void (*function)(Args...)) {
-        std::string key = FunctionKey(function);
-        if (Find(0, 0, key) != m_entries.end()) return;
-        Entry entry;
-        entry.key = std::move(key);
-        entry.call = function;
-        m_entries.push_back(std::move(entry));
+        Key key = MakeKey(0, function);
+        if (m_index.contains(key)) return;
+        Add(key, Ref<Object>(), false, function);
     }
-    void Unsubscribe(void (*function)(Args...)) {
-        auto it = Find(0, 0, FunctionKey(function));
-        if (it != m_entries.end()) m_entries.erase(it);
-    }
+    void Unsubscribe(void (*function)(Args...)) { Remove(MakeKey(0, function)); }
 
     // Lambdas get a token; an owner, when given, ties the subscription to its life.
     int Subscribe(std::function<void(Args...)> call, Object* owner = nullptr) {
-        Entry entry;
-        entry.token = ++m_nextToken;
-        entry.key = "#" + std::to_string(entry.token);
-        if (owner != nullptr) {
-            entry.owner = Ref<Object>(owner);
-            entry.hasOwner = true;
-        }
-        entry.call = std::move(call);
-        m_entries.push_back(std::move(entry));
-        return m_nextToken;
+        int token = ++m_nextToken;
+        Add(MakeKey(0, token), Ref<Object>(owner), owner != nullptr, std::move(call));
+        return token;
     }
-    void Unsubscribe(int token) {
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if (it->token == token) {
-                m_entries.erase(it);
-                return;
-            }
-        }
-    }
+    void Unsubscribe(int token) { Remove(MakeKey(0, token)); }
 
     void Invoke(Args... args) {
-        DropDead();
-        auto snapshot = m_entries;
-        for (auto& entry : snapshot) {
-            if (entry.hasOwner && !entry.owner.IsAlive()) continue;
-            entry.call(args...);
+        DropGone();
+        std::vector<std::shared_ptr<Entry>> snapshot;
+        snapshot.reserve(m_index.size());
+        for (const auto& entry : m_entries) {
+            if (!entry->removed) snapshot.push_back(entry);
         }
-        DropDead();
+        for (const auto& entry : snapshot) {
+            if (entry->hasOwner && !entry->owner.IsAlive()) continue;
+            entry->call(args...);
+        }
+        DropGone();
     }
 
     size_t Count() {
-        DropDead();
-        return m_entries.size();
+        DropGone();
+        return m_index.size();
     }
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        m_entries.clear();
+        m_index.clear();
+        m_removed = 0;
+    }
 
 private:
+    // Owner handle (0 for none), the type of the method, function or token, and its bits.
+    struct Key {
+        uint64_t owner = 0;
+        const std::type_info* type = nullptr;
+        std::array<unsigned char, 16> bits{};
+        bool operator==(const Key& other) const {
+            return owner == other.owner && bits == other.bits && *type == *other.type;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            uint64_t words[2];
+            std::memcpy(words, key.bits.data(), sizeof(words));
+            size_t h = std::hash<uint64_t>()(key.owner);
+            for (uint64_t w : words) h ^= std::hash<uint64_t>()(w) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+            return h;
+        }
+    };
     struct Entry {
+        Key key;
         Ref<Object> owner;
         bool hasOwner = false;
-        std::string key;
-        int token = 0;
+        bool removed = false;  // unsubscribed; still called by a raise that began before
         std::function<void(Args...)> call;
     };
 
-    template <class M>
-    static std::string MethodKey(M method) {
-        std::string key(typeid(M).name());
-        key += '|';
-        key.append(reinterpret_cast<const char*>(&method), sizeof(method));
-        return key;
-    }
-    template <class F>
-    static std::string FunctionKey(F function) {
-        std::string key("fn|");
-        key.append(reinterpret_cast<const char*>(&function), sizeof(function));
+    template <class V>
+    static Key MakeKey(uint64_t owner, V value) {
+        static_assert(sizeof(V) <= sizeof(Key::bits));
+        Key key;
+        key.owner = owner;
+        key.type = &typeid(V);
+        std::memcpy(key.bits.data(), &value, sizeof(V));
         return key;
     }
 
-    typename std::vector<Entry>::iterator Find(uint32_t slot, uint32_t generation, const std::string& key) {
-        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            bool sameOwner = it->hasOwner ? (it->owner.Slot() == slot && it->owner.Generation() == generation)
-                                          : (slot == 0 && generation == 0);
-            if (sameOwner && it->key == key) return it;
-        }
-        return m_entries.end();
+    void Add(const Key& key, Ref<Object> owner, bool hasOwner, std::function<void(Args...)> call) {
+        auto entry = std::make_shared<Entry>();
+        entry->key = key;
+        entry->owner = owner;
+        entry->hasOwner = hasOwner;
+        entry->call = std::move(call);
+        m_index.emplace(key, entry.get());
+        m_entries.push_back(std::move(entry));
     }
 
-    void DropDead() {
-        std::erase_if(m_entries, [](const Entry& e) { return e.hasOwner && !e.owner.IsAlive(); });
+    void Remove(const Key& key) {
+        auto it = m_index.find(key);
+        if (it == m_index.end()) return;
+        it->second->removed = true;
+        m_index.erase(it);
+        // Removed entries are dropped in one pass once they are half the list.
+        if (++m_removed * 2 > m_entries.size()) DropGone();
     }
 
-    std::vector<Entry> m_entries;
+    // Drops unsubscribed entries and those whose owner has been destroyed.
+    void DropGone() {
+        std::erase_if(m_entries, [this](const std::shared_ptr<Entry>& entry) {
+            if (entry->removed) return true;
+            if (!entry->hasOwner || entry->owner.IsAlive()) return false;
+            m_index.erase(entry->key);
+            return true;
+        });
+        m_removed = 0;
+    }
+
+    std::vector<std::shared_ptr<Entry>> m_entries;  // subscription order
+    std::unordered_map<Key, Entry*, KeyHash> m_index;  // the entries not removed
+    size_t m_removed = 0;
     int m_nextToken = 0;
 };
 

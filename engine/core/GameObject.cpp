@@ -9,14 +9,21 @@
 namespace engine {
 
 GameObject::GameObject(std::string name, bool rectTransform) : m_name(std::move(name)) {
-    std::unique_ptr<Transform> transform =
-        rectTransform ? std::unique_ptr<Transform>(std::make_unique<RectTransform>()) : std::make_unique<Transform>();
+    std::unique_ptr<Transform> transform;
+    if (rectTransform) {
+        auto rect = std::make_unique<RectTransform>();
+        m_rectTransform = rect.get();
+        transform = std::move(rect);
+    } else {
+        transform = std::make_unique<Transform>();
+    }
     transform->m_gameObject = this;
     m_transform = transform.get();
     m_components.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() {
+    ForgetLookups();
     // Components go first, newest last-in first-out, while the object is still whole.
     while (!m_components.empty()) m_components.pop_back();
 }
@@ -30,29 +37,32 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
     if (parent != nullptr) {
         raw->m_transform->SetParent(parent, false);
     }
+    if (raw->m_scene->m_sealed) World::Destroy(raw);  // its scene is past its teardown's round limit
     return raw;
-}
-
-bool GameObject::ActiveInHierarchy() const {
-    if (IsDestroyed()) return m_activeAtDestroy;
-    if (!m_activeSelf) return false;
-    const Transform* parent = m_transform->Parent();
-    return parent == nullptr || parent->GetGameObject()->ActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (m_activeSelf == active || IsDestroyed()) return;
-    bool was = ActiveInHierarchy();
+    bool was = m_activeInHierarchy;
     m_activeSelf = active;
+    RefreshActiveInHierarchy();
     World::ActiveChanged(*this, was);
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(m_transform); }
+void GameObject::RefreshActiveInHierarchy() {
+    if (IsDestroyed()) return;
+    const Transform* parent = m_transform->Parent();
+    bool now = m_activeSelf && (parent == nullptr || parent->GetGameObject()->m_activeInHierarchy);
+    if (now == m_activeInHierarchy) return;  // the subtree below follows this object alone
+    m_activeInHierarchy = now;
+    for (Transform* child : m_transform->Children()) child->GetGameObject()->RefreshActiveInHierarchy();
+}
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_gameObject = this;
     m_components.push_back(std::move(component));
+    ForgetLookups();
     World::ComponentAttached(*raw);
     return raw;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -32,12 +33,12 @@ public:
 
     bool ActiveSelf() const { return m_activeSelf; }
     // Once destroyed, reads as it was when Destroy was called.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
     Transform* GetTransform() const { return m_transform; }
     // Null unless the object was made with a rect transform.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return m_rectTransform; }
     Scene* GetScene() const { return m_scene; }
 
     template <class T, class... Args>
@@ -51,12 +52,22 @@ public:
     // Adds an already built component (the type registry's factories use this).
     Component* Attach(std::unique_ptr<Component> component);
 
+    // Remembered per type until a component is added or destroyed.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : m_components) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsGone(c.get())) return t;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : m_lookups) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& c : m_components) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !IsGone(c.get())) {
+                found = t;
+                break;
+            }
+        }
+        m_lookups.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -101,17 +112,30 @@ private:
     friend class Scene;
     friend class Transform;
 
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
     GameObject(std::string name, bool rectTransform);
     static bool IsGone(const Component* c);
+    // Brings the cached active-in-hierarchy of this object and its subtree in line with the
+    // active flags; a destroyed object keeps what it had.
+    void RefreshActiveInHierarchy();
+    void ForgetLookups() const { m_lookups.clear(); }
 
     std::string m_name;
     std::string m_tag = "Untagged";
     int m_layer = 0;
     bool m_activeSelf = true;
-    bool m_activeAtDestroy = false;
+    bool m_activeInHierarchy = true;
+    bool m_freeing = false;  // in the batch the world is about to free
+    bool m_moving = false;   // in the subtree the world is moving to another scene
     Transform* m_transform = nullptr;
+    RectTransform* m_rectTransform = nullptr;
     Scene* m_scene = nullptr;
     std::vector<std::unique_ptr<Component>> m_components;
+    mutable std::vector<Lookup> m_lookups;
 };
 
 }  // namespace engine

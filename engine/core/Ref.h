@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// One number for a slot and generation: a handle's identity as a hash or map key.
+inline uint64_t HandleKey(uint32_t slot, uint32_t generation) { return (uint64_t(slot) << 32) | generation; }
+
 // A weak, generational handle: the only way to hold an object or component outside its
 // owner. It reads empty as soon as the target is destroyed, so every use goes through Get().
 template <class T>
@@ -53,6 +56,6 @@ private:
 template <class T>
 struct std::hash<engine::Ref<T>> {
     size_t operator()(const engine::Ref<T>& ref) const {
-        return std::hash<uint64_t>()((uint64_t(ref.Slot()) << 32) | ref.Generation());
+        return std::hash<uint64_t>()(engine::HandleKey(ref.Slot(), ref.Generation()));
     }
 };

@@ -1,20 +1,19 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
 Scene::~Scene() {
-    m_roots.clear();
+    m_roots.Clear();
     // Children before parents, so nothing points at freed memory while it goes.
     while (!m_objects.empty()) m_objects.pop_back();
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> roots;
-    for (GameObject* o : m_roots) {
-        if (!o->IsDestroyed()) roots.push_back(o);
-    }
+    for (Transform* root : m_roots.Items()) roots.push_back(root->GetGameObject());
     return roots;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SiblingList.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +37,8 @@ private:
     int m_handle = 0;
     bool m_loaded = false;
     std::vector<std::unique_ptr<GameObject>> m_objects;
-    std::vector<GameObject*> m_roots;
+    SiblingList m_roots;
+    bool m_sealed = false;  // torn down past the round limit: new objects are born destroyed
 };
 
 }  // namespace engine

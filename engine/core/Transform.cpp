@@ -4,8 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
-
 namespace engine {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -19,19 +17,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = self->ActiveInHierarchy();
 
     Scene* scene = self->GetScene();
-    if (m_parent != nullptr) {
-        std::erase(m_parent->m_children, this);
-    } else if (scene != nullptr) {
-        std::erase(scene->m_roots, self);
-    }
+    if (SiblingList* siblings = Siblings()) siblings->Remove(this);
     m_parent = parent;
     if (parent != nullptr) {
-        parent->m_children.push_back(this);
+        parent->m_children.Add(this);
         Scene* target = parent->GetGameObject()->GetScene();
         if (target != scene) World::MoveSubtree(*self, target);
     } else if (scene != nullptr) {
-        scene->m_roots.push_back(self);
+        scene->m_roots.Add(this);
     }
+    self->RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -55,7 +50,7 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (Transform* child : current->m_children) {
+        for (Transform* child : current->Children()) {
             if (!child->GetGameObject()->IsDestroyed() && child->GetGameObject()->Name() == name) {
                 next = child;
                 break;
@@ -81,30 +76,22 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
+SiblingList* Transform::Siblings() const {
+    if (m_parent != nullptr) return &m_parent->m_children;
+    Scene* scene = GetGameObject()->GetScene();
+    return scene != nullptr ? &scene->m_roots : nullptr;
+}
+
 int Transform::GetSiblingIndex() const {
-    const GameObject* self = GetGameObject();
-    if (m_parent != nullptr) {
-        auto it = std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this);
-        return static_cast<int>(it - m_parent->m_children.begin());
-    }
-    if (Scene* scene = self->GetScene()) {
-        auto it = std::find(scene->m_roots.begin(), scene->m_roots.end(), self);
-        return static_cast<int>(it - scene->m_roots.begin());
-    }
-    return 0;
+    const SiblingList* siblings = Siblings();
+    return siblings != nullptr ? siblings->IndexOf(*this) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
-    auto reorder = [index](auto& list, auto* item) {
-        std::erase(list, item);
-        int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
-        list.insert(list.begin() + clamped, item);
-    };
-    if (m_parent != nullptr) {
-        reorder(m_parent->m_children, this);
-    } else if (Scene* scene = GetGameObject()->GetScene()) {
-        reorder(scene->m_roots, GetGameObject());
-    }
+    SiblingList* siblings = Siblings();
+    if (siblings == nullptr || IsDestroyed()) return;
+    siblings->Remove(this);
+    siblings->Insert(this, index);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

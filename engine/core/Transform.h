@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/SiblingList.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -19,9 +20,12 @@ public:
     // Moves the object (and its subtree) under `parent`, into the parent's scene; null makes
     // it a root of its scene.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    size_t ChildCount() const { return m_children.size(); }
-    Transform* GetChild(size_t index) const { return index < m_children.size() ? m_children[index] : nullptr; }
-    const std::vector<Transform*>& Children() const { return m_children; }
+    size_t ChildCount() const { return m_children.Size(); }
+    Transform* GetChild(size_t index) const {
+        const auto& children = m_children.Items();
+        return index < children.size() ? children[index] : nullptr;
+    }
+    const std::vector<Transform*>& Children() const { return m_children.Items(); }
     // A direct child by name, or a descendant by "a/b/c"; exact names.
     Transform* Find(std::string_view path) const;
     Transform* Root();
@@ -67,10 +71,16 @@ public:
 
 private:
     friend class GameObject;
+    friend class SiblingList;
     friend class World;
 
+    // The list this transform is in: its parent's children or its scene's roots.
+    SiblingList* Siblings() const;
+
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    SiblingList m_children;
+    int m_siblingIndex = 0;  // valid while its list is numbered
+    bool m_detached = false;  // destroyed, and still in its list until the list is next read
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();

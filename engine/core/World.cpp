@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Debug.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -18,6 +20,10 @@ public:
 };
 
 namespace {
+
+// Callbacks may destroy or make more, so a sweep or a teardown goes round until nothing is
+// left; this many rounds at most.
+constexpr int kRoundLimit = 64;
 
 struct DelayedDestroy {
     Ref<Object> target;
@@ -30,8 +36,8 @@ struct WorldState {
     Scene* active = nullptr;
     int nextHandle = 1;
     std::vector<Component*> components;  // creation order
-    std::vector<GameObject*> pendingObjects;
-    std::vector<Component*> pendingComponents;
+    std::vector<GameObject*> pendingObjects;     // roots of destroyed subtrees, in destroy order
+    std::vector<Component*> pendingComponents;  // destroyed on their own
     std::vector<DelayedDestroy> delayed;
     int buildDepth = 0;
     std::vector<GameObject*> built;
@@ -52,9 +58,36 @@ void EnsureInitialScene() {
     }
 }
 
+// Pre-order. A child destroyed on its own has left its parent's children: its own sweep has it.
 void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.GetTransform()->Children()) CollectSubtree(*child->GetGameObject(), out);
+}
+
+std::vector<GameObject*> Subtrees(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> out;
+    for (GameObject* root : roots) CollectSubtree(*root, out);
+    return out;
+}
+
+// Takes the objects `pick` chooses out of a scene's list in one pass, keeping the order of the
+// rest; the caller owns them from here on.
+template <class Pick>
+void ReleaseObjects(std::vector<std::unique_ptr<GameObject>>& objects, Pick pick) {
+    size_t kept = 0;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (pick(*objects[i])) {
+            objects[i].release();
+        } else {
+            if (kept != i) objects[kept] = std::move(objects[i]);
+            ++kept;
+        }
+    }
+    objects.resize(kept);
+}
+
+void AddOnce(std::vector<Scene*>& scenes, Scene* scene) {
+    if (std::find(scenes.begin(), scenes.end(), scene) == scenes.end()) scenes.push_back(scene);
 }
 
 }  // namespace
@@ -75,6 +108,12 @@ std::vector<Scene*> World::LoadedScenes() {
     return out;
 }
 
+size_t World::LoadOrder(const Scene* scene) {
+    const auto& scenes = W().scenes;
+    auto it = std::find_if(scenes.begin(), scenes.end(), [scene](auto& s) { return s.get() == scene; });
+    return static_cast<size_t>(it - scenes.begin());
+}
+
 Scene* World::KeptScene() {
     EnsureInitialScene();
     return W().kept.get();
@@ -92,22 +131,28 @@ void World::SetActiveScene(Scene* scene) {
 void World::TearDownScene(Scene* scene) {
     auto& w = W();
     if (scene == nullptr) return;
-    // An OnDestroy may create objects in the scene being torn down: go again until it is
-    // empty, so nothing is freed without its callbacks or left in the component list.
-    for (int round = 0; round < 16 && !scene->m_objects.empty(); ++round) {
-        for (GameObject* root : scene->GetRootGameObjects()) Destroy(root);
-        std::vector<GameObject*> mine;
-        for (GameObject* o : w.pendingObjects) {
-            if (o->GetScene() == scene) mine.push_back(o);
+    // An OnDestroy may make objects in the scene being torn down: go again until it is empty,
+    // so nothing is freed without its callbacks. Past the limit the scene takes no more
+    // living objects, and the round after finishes the last ones that woke.
+    for (int round = 0; !scene->m_objects.empty(); ++round) {
+        if (round == kRoundLimit) {
+            Debug::LogError("Scene '" + scene->Name() + "' was still making objects after " +
+                            std::to_string(kRoundLimit) + " rounds of teardown; later ones are made destroyed");
+            scene->m_sealed = true;
         }
-        std::erase_if(w.pendingObjects, [scene](GameObject* o) { return o->GetScene() == scene; });
-        for (GameObject* o : mine) SweepObject(*o);
-        for (GameObject* o : mine) FreeObject(*o);
+        std::vector<Transform*> roots = scene->m_roots.Items();
+        for (Transform* root : roots) Destroy(root->GetGameObject());
+        std::vector<GameObject*> mine;
+        std::erase_if(w.pendingObjects, [scene, &mine](GameObject* o) {
+            if (o->GetScene() != scene) return false;
+            mine.push_back(o);
+            return true;
+        });
+        std::vector<GameObject*> doomed = Subtrees(mine);
+        SweepObjects(doomed);
+        FreeObjects(doomed);
     }
-    for (auto& o : scene->m_objects) {
-        for (auto& c : o->m_components) std::erase(w.components, c.get());
-        std::erase(w.built, o.get());
-    }
+    scene->m_sealed = false;
     if (scene == w.kept.get()) return;
     scene->SetLoaded(false);
     auto it = std::find_if(w.scenes.begin(), w.scenes.end(), [scene](auto& s) { return s.get() == scene; });
@@ -123,24 +168,27 @@ void World::MoveToKept(GameObject* object) {
     Transform* root = object->GetTransform()->Root();
     if (root->GetGameObject()->GetScene() == KeptScene()) return;
     root->SetParent(nullptr);
-    Scene* from = root->GetGameObject()->GetScene();
-    std::erase(from->m_roots, root->GetGameObject());
+    root->GetGameObject()->GetScene()->m_roots.Remove(root);
     MoveSubtree(*root->GetGameObject(), KeptScene());
-    KeptScene()->m_roots.push_back(root->GetGameObject());
+    KeptScene()->m_roots.Add(root);
 }
 
+// One pass over each scene the subtree leaves; it joins the new scene in pre-order.
 void World::MoveSubtree(GameObject& root, Scene* to) {
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
+    std::vector<Scene*> from;
     for (GameObject* o : subtree) {
-        Scene* from = o->m_scene;
-        if (from == to || from == nullptr) continue;
-        auto it = std::find_if(from->m_objects.begin(), from->m_objects.end(),
-                               [o](auto& owned) { return owned.get() == o; });
-        if (it == from->m_objects.end()) continue;
-        to->m_objects.push_back(std::move(*it));
-        from->m_objects.erase(it);
+        if (o->m_scene == to || o->m_scene == nullptr) continue;
+        o->m_moving = true;
+        AddOnce(from, o->m_scene);
+    }
+    for (Scene* scene : from) ReleaseObjects(scene->m_objects, [](const GameObject& o) { return o.m_moving; });
+    for (GameObject* o : subtree) {
+        if (!o->m_moving) continue;
+        o->m_moving = false;
         o->m_scene = to;
+        to->m_objects.emplace_back(o);
     }
 }
 
@@ -150,19 +198,15 @@ void World::Destroy(Object* target) {
     if (auto* object = dynamic_cast<GameObject*>(target)) {
         // Leaves child enumeration and searches at once; memory stays until the sweep.
         Transform* t = object->GetTransform();
-        if (t->m_parent != nullptr) {
-            std::erase(t->m_parent->m_children, t);
-        } else if (object->m_scene != nullptr) {
-            std::erase(object->m_scene->m_roots, object);
-        }
-        MarkSubtree(*object, object->ActiveInHierarchy());
+        if (SiblingList* siblings = t->Siblings()) siblings->Detach(t);
+        MarkSubtree(*object);
         w.pendingObjects.push_back(object);
         return;
     }
     if (auto* component = dynamic_cast<Component*>(target)) {
         if (dynamic_cast<Transform*>(component) != nullptr) return;  // an object always keeps its transform
         RoutineScheduler::StopAllOf(*component);
-        DestroyAccess::Mark(*component);
+        MarkComponent(*component);
         w.pendingComponents.push_back(component);
     }
 }
@@ -176,15 +220,20 @@ void World::Destroy(Object* target, double delaySeconds) {
     W().delayed.push_back({Ref<Object>(target), Time::TimeAsDouble() + delaySeconds});
 }
 
-void World::MarkSubtree(GameObject& object, bool active) {
-    bool selfActive = active && object.m_activeSelf;
-    object.m_activeAtDestroy = selfActive;
+void World::MarkComponent(Component& component) {
+    DestroyAccess::Mark(component);
+    component.GetGameObject()->ForgetLookups();
+}
+
+// The subtree keeps its active-in-hierarchy as it is now: nothing refreshes a destroyed object.
+void World::MarkSubtree(GameObject& object) {
     for (auto& c : object.m_components) {
         RoutineScheduler::StopAllOf(*c);
         DestroyAccess::Mark(*c);
     }
     DestroyAccess::Mark(object);
-    for (Transform* child : object.GetTransform()->Children()) MarkSubtree(*child->GetGameObject(), selfActive);
+    object.ForgetLookups();
+    for (Transform* child : object.GetTransform()->Children()) MarkSubtree(*child->GetGameObject());
 }
 
 void World::BeginBuild() { ++W().buildDepth; }
@@ -241,7 +290,7 @@ void World::ComponentAttached(Component& component) {
         return;
     }
     if (o.IsDestroyed()) {
-        DestroyAccess::Mark(component);
+        MarkComponent(component);
         return;
     }
     if (w.buildDepth > 0 || !o.ActiveInHierarchy()) return;
@@ -292,7 +341,7 @@ void World::Adopt(std::unique_ptr<GameObject> object, Scene* scene) {
     EnsureInitialScene();
     if (scene == nullptr) scene = W().active;
     object->m_scene = scene;
-    scene->m_roots.push_back(object.get());
+    scene->m_roots.Add(object->m_transform);
     scene->m_objects.push_back(std::move(object));
 }
 
@@ -324,38 +373,64 @@ void World::RunPhase(void (Component::*phase)()) {
     }
 }
 
-void World::SweepObject(GameObject& object) {
-    for (auto& c : object.m_components) {
+// Disable and destroy callbacks of components destroyed on their own, then frees them.
+void World::SweepComponents(const std::vector<Component*>& components) {
+    if (components.empty()) return;
+    for (Component* c : components) {
         if (c->m_enableDelivered) {
             c->m_enableDelivered = false;
             c->OnDisable();
         }
-        if (c->m_awake && dynamic_cast<Transform*>(c.get()) == nullptr) c->OnDestroy();
+        if (c->m_awake) c->OnDestroy();
     }
-    for (Transform* child : object.GetTransform()->Children()) SweepObject(*child->GetGameObject());
+    for (Component* c : components) c->m_swept = true;
+    std::erase_if(W().components, [](const Component* c) { return c->m_swept; });
+    for (Component* c : components) {
+        std::erase_if(c->GetGameObject()->m_components, [c](auto& p) { return p.get() == c; });
+    }
 }
 
-void World::FreeObject(GameObject& object) {
-    auto& w = W();
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
-        for (auto& c : o->m_components) std::erase(w.components, c.get());
-    }
-    // Children first, then the root, each from its own scene's list.
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        GameObject* o = *it;
-        std::erase(w.built, o);
-        Scene* scene = o->m_scene;
-        if (scene == nullptr) continue;
-        std::erase(scene->m_roots, o);
-        auto owned = std::find_if(scene->m_objects.begin(), scene->m_objects.end(),
-                                  [o](auto& p) { return p.get() == o; });
-        if (owned != scene->m_objects.end()) {
-            std::unique_ptr<GameObject> doomed = std::move(*owned);
-            scene->m_objects.erase(owned);
+// Disable and destroy callbacks of every component of the destroyed subtrees, in pre-order.
+void World::SweepObjects(const std::vector<GameObject*>& doomed) {
+    for (GameObject* o : doomed) {
+        // Index loop: a callback may add (born destroyed) components to its own object.
+        for (size_t i = 0; i < o->m_components.size(); ++i) {
+            Component* c = o->m_components[i].get();
+            if (c->m_enableDelivered) {
+                c->m_enableDelivered = false;
+                c->OnDisable();
+            }
+            if (c->m_awake && dynamic_cast<Transform*>(c) == nullptr) c->OnDestroy();
         }
     }
+}
+
+// Frees swept subtrees with one pass over each list that may hold them.
+void World::FreeObjects(const std::vector<GameObject*>& doomed) {
+    if (doomed.empty()) return;
+    auto& w = W();
+    std::vector<Scene*> scenes;
+    for (GameObject* o : doomed) {
+        o->m_freeing = true;
+        AddOnce(scenes, o->m_scene);
+    }
+    // No list may keep a freed transform: children destroyed on their own leave the lists of
+    // the freed parents, and the freed roots of destroyed subtrees leave theirs.
+    for (GameObject* o : doomed) o->GetTransform()->m_children.Compact();
+    for (GameObject* o : doomed) {
+        Transform* t = o->GetTransform();
+        if (t->m_detached) t->Siblings()->Compact();
+    }
+    auto freeing = [](const Component* c) { return c->GetGameObject()->m_freeing; };
+    std::erase_if(w.components, freeing);
+    // Components destroyed on their own before their scene was torn down got their
+    // callbacks with their objects.
+    std::erase_if(w.pendingComponents, freeing);
+    std::erase_if(w.pendingObjects, [](const GameObject* o) { return o->m_freeing; });
+    std::erase_if(w.built, [](const GameObject* o) { return o->m_freeing; });
+    for (Scene* scene : scenes) ReleaseObjects(scene->m_objects, [](const GameObject& o) { return o.m_freeing; });
+    // Children before parents, so nothing points at freed memory while it goes.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) delete *it;
 }
 
 void World::DestroySweep() {
@@ -372,26 +447,14 @@ void World::DestroySweep() {
             }
         }
     }
-    // OnDestroy may destroy more; keep going until nothing is left (bounded against loops).
-    for (int round = 0; round < 64 && (!w.pendingObjects.empty() || !w.pendingComponents.empty()); ++round) {
-        auto components = std::move(w.pendingComponents);
-        w.pendingComponents.clear();
-        for (Component* c : components) {
-            if (c->m_enableDelivered) {
-                c->m_enableDelivered = false;
-                c->OnDisable();
-            }
-            if (c->m_awake) c->OnDestroy();
-        }
-        for (Component* c : components) {
-            std::erase(w.components, c);
-            GameObject* o = c->GetGameObject();
-            std::erase_if(o->m_components, [c](auto& p) { return p.get() == c; });
-        }
-        auto objects = std::move(w.pendingObjects);
-        w.pendingObjects.clear();
-        for (GameObject* o : objects) SweepObject(*o);
-        for (GameObject* o : objects) FreeObject(*o);
+    // OnDestroy may destroy more; keep going until nothing is left. Past the limit the rest
+    // waits for the next frame's sweep.
+    for (int round = 0; round < kRoundLimit && (!w.pendingObjects.empty() || !w.pendingComponents.empty());
+         ++round) {
+        SweepComponents(std::exchange(w.pendingComponents, {}));
+        std::vector<GameObject*> doomed = Subtrees(std::exchange(w.pendingObjects, {}));
+        SweepObjects(doomed);
+        FreeObjects(doomed);
     }
 }
 

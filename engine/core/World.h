@@ -20,10 +20,14 @@ public:
     static Scene* CreateScene(const std::string& name);
     // Loaded scenes in load order; the kept pseudo-scene is not among them.
     static std::vector<Scene*> LoadedScenes();
+    // A scene's place in load order; the kept pseudo-scene comes after every loaded one.
+    static size_t LoadOrder(const Scene* scene);
     static Scene* KeptScene();
     static Scene* ActiveScene();
     static void SetActiveScene(Scene* scene);
     // Runs every OnDisable/OnDestroy of the scene's objects, stops their routines, frees them.
+    // Objects made in the scene meanwhile go too; past a round limit, with an error logged,
+    // those are born destroyed so the teardown ends.
     static void TearDownScene(Scene* scene);
     // Tears down every object not kept across loads; the scenes themselves stay registered.
     static void MoveToKept(GameObject* root);
@@ -57,9 +61,11 @@ private:
     static void RunPhase(void (Component::*phase)());
     static void WakeAndEnable(GameObject& object);
     static void DisableObject(GameObject& object);
-    static void MarkSubtree(GameObject& object, bool active);
-    static void SweepObject(GameObject& object);
-    static void FreeObject(GameObject& object);
+    static void MarkComponent(Component& component);
+    static void MarkSubtree(GameObject& object);
+    static void SweepComponents(const std::vector<Component*>& components);
+    static void SweepObjects(const std::vector<GameObject*>& roots);
+    static void FreeObjects(const std::vector<GameObject*>& roots);
 };
 
 void Destroy(Object* target);

@@ -7,12 +7,16 @@
 #include "engine/runtime/Time.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
 struct SchedulerState {
-    std::vector<std::unique_ptr<RoutineState>> routines;
+    std::vector<std::unique_ptr<RoutineState>> routines;  // start order
+    // The unfinished ones, by id and by the handle of their owner.
+    std::unordered_map<uint64_t, RoutineState*> byId;
+    std::unordered_map<uint64_t, std::vector<RoutineState*>> byOwner;
     std::vector<RoutineState*> runningStack;
     uint64_t nextId = 1;
 };
@@ -23,10 +27,17 @@ SchedulerState& S() {
 }
 
 RoutineState* FindById(uint64_t id) {
-    for (auto& r : S().routines) {
-        if (r->id == id && !r->finished) return r.get();
-    }
-    return nullptr;
+    auto it = S().byId.find(id);
+    return it != S().byId.end() ? it->second : nullptr;
+}
+
+void Unindex(RoutineState& r) {
+    auto& state = S();
+    state.byId.erase(r.id);
+    auto owned = state.byOwner.find(HandleKey(r.owner.Slot(), r.owner.Generation()));
+    if (owned == state.byOwner.end()) return;
+    std::erase(owned->second, &r);
+    if (owned->second.empty()) state.byOwner.erase(owned);
 }
 
 bool OwnersAlive(const RoutineState& r) {
@@ -39,6 +50,7 @@ bool OwnersAlive(const RoutineState& r) {
 void Finish(RoutineState& r) {
     if (r.finished) return;
     r.finished = true;
+    Unindex(r);
     r.wait = WaitKind::None;
     r.predicate = nullptr;
     r.operation.reset();
@@ -147,6 +159,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     state->current = state->root;
     RoutineState* raw = state.get();
     S().routines.push_back(std::move(state));
+    S().byId.emplace(raw->id, raw);
+    S().byOwner[HandleKey(owner.Slot(), owner.Generation())].push_back(raw);
     RoutineHandle handle{raw->id};
     Resume(*raw);
     return handle;
@@ -160,12 +174,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
-    for (auto& r : S().routines) {
+    auto owned = S().byOwner.find(HandleKey(owner.Slot(), owner.Generation()));
+    if (owned == S().byOwner.end()) return;
+    std::vector<RoutineState*> routines = owned->second;  // finishing one unindexes it
+    for (RoutineState* r : routines) {
         if (r->finished) continue;
-        if (r->owner.Slot() == owner.Slot() && r->owner.Generation() == owner.Generation()) {
-            r->stopped = true;
-            if (!r->running) Finish(*r);
-        }
+        r->stopped = true;
+        if (!r->running) Finish(*r);
     }
 }
 
@@ -241,14 +256,13 @@ void NestedRoutineEnded() noexcept {
     if (r != nullptr && r->methodOwners.size() > 1) r->methodOwners.pop_back();
 }
 
-size_t RoutineScheduler::Count() {
-    return static_cast<size_t>(std::count_if(S().routines.begin(), S().routines.end(),
-                                             [](const std::unique_ptr<RoutineState>& r) { return !r->finished; }));
-}
+size_t RoutineScheduler::Count() { return S().byId.size(); }
 
 void RoutineScheduler::Reset() {
     for (auto& r : S().routines) Finish(*r);
     S().routines.clear();
+    S().byId.clear();
+    S().byOwner.clear();
     S().runningStack.clear();
 }
 

@@ -96,6 +96,16 @@ void RunLoad(const SceneOperationPtr& operation) {
         Fail(operation, error);
         return;
     }
+    if (operation->Mode() == LoadSceneMode::Single) {
+        // The teardown cannot be taken back: a scene that would not build changes nothing.
+        std::vector<std::string> errors = TemplateBuilder::CheckScene(document, SceneFile(name));
+        if (!errors.empty()) {
+            for (const std::string& message : errors) Debug::LogError(message);
+            operation->SetFailed();
+            Finish(operation);
+            return;
+        }
+    }
     std::vector<Scene*> previous = World::LoadedScenes();
     Scene* scene = World::CreateScene(name);
     if (operation->Mode() == LoadSceneMode::Single) {

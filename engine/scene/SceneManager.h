@@ -24,7 +24,8 @@ class Scene;
 // After a load's Awake/OnEnable calls, the routines awaiting it resume in the same step, so
 // they can set the active scene before any Start of the new objects. Operations requested
 // during step 10 run in the next frame. A missing or broken scene file is logged, the
-// operation completes as failed, and nothing is torn down for it.
+// operation completes as failed, and nothing is torn down for it: a single load builds the
+// whole tree once as a check before its teardown.
 class SceneManager {
 public:
     static void LoadScene(const std::string& name);

@@ -1,34 +1,47 @@
 #include "engine/ui/HierarchyOrder.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
-#include <algorithm>
-
 namespace engine {
+namespace {
 
-std::vector<int> HierarchyOrder::KeyOf(const GameObject& object) {
-    std::vector<int> key;
-    const Transform* t = object.GetTransform();
-    for (; t != nullptr; t = t->Parent()) key.push_back(t->GetSiblingIndex());
-    std::vector<Scene*> scenes = World::LoadedScenes();
-    auto it = std::find(scenes.begin(), scenes.end(), object.GetScene());
-    key.push_back(static_cast<int>(it - scenes.begin()));  // the kept scene counts as last
-    std::reverse(key.begin(), key.end());
-    return key;
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t->Parent() != nullptr; t = t->Parent()) ++depth;
+    return depth;
 }
 
-int HierarchyOrder::Compare(const std::vector<int>& a, const std::vector<int>& b) {
-    // A parent's key is a prefix of its children's, so it sorts first.
-    auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    if (ia == a.end() && ib == b.end()) return 0;
-    if (ia == a.end()) return -1;
-    if (ib == b.end()) return 1;
-    return *ia < *ib ? -1 : 1;
+template <class T>
+int Order(T a, T b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-int HierarchyOrder::Compare(const GameObject& a, const GameObject& b) { return Compare(KeyOf(a), KeyOf(b)); }
+}  // namespace
+
+// Climbs both to the children of their nearest common ancestor and compares those, so a
+// sort costs no more than the depth per comparison.
+int HierarchyOrder::Compare(const GameObject& a, const GameObject& b) {
+    const Transform* x = a.GetTransform();
+    const Transform* y = b.GetTransform();
+    int dx = Depth(x);
+    int dy = Depth(y);
+    // An ancestor comes before everything below it.
+    int ifAncestor = Order(dx, dy);
+    for (; dx > dy; --dx) x = x->Parent();
+    for (; dy > dx; --dy) y = y->Parent();
+    if (x == y) return ifAncestor;
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    if (x->Parent() == nullptr) {
+        Scene* sx = x->GetGameObject()->GetScene();
+        Scene* sy = y->GetGameObject()->GetScene();
+        if (sx != sy) return Order(World::LoadOrder(sx), World::LoadOrder(sy));
+    }
+    return Order(x->GetSiblingIndex(), y->GetSiblingIndex());
+}
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -88,6 +90,40 @@ TEST_F(EventTest, ActionEventKeepsBoundCallsApartFromListeners) {
     Destroy(target->GetGameObject());
     click.Invoke();
     EXPECT_EQ(bound, 1);
+}
+
+int g_functionCalls = 0;
+void CountCall(int) { ++g_functionCalls; }
+
+TEST_F(EventTest, ARaiseCallsThoseUnsubscribedDuringItAmongMany) {
+    Event<int> event;
+    std::vector<Listener*> listeners;
+    for (int i = 0; i < 8; ++i) listeners.push_back(Make());
+    event.Subscribe([&](int) {
+        for (Listener* l : listeners) event.Unsubscribe(l, &Listener::OnRaised);
+    });
+    for (Listener* l : listeners) event.Subscribe(l, &Listener::OnRaised);
+    g_functionCalls = 0;
+    event.Subscribe(&CountCall);
+    event.Subscribe(&CountCall);
+    Listener* owner = Make();
+    int ownedCalls = 0;
+    int token = event.Subscribe([&](int) { ++ownedCalls; }, owner);
+    Destroy(owner->GetGameObject());
+
+    event.Invoke(1);
+    for (Listener* l : listeners) EXPECT_EQ(l->calls, 1);
+    EXPECT_EQ(g_functionCalls, 1);
+    EXPECT_EQ(ownedCalls, 0);
+    event.Unsubscribe(token);
+    EXPECT_EQ(event.Count(), 2u);  // the unsubscribing lambda and the function
+
+    event.Subscribe(listeners[3], &Listener::OnRaised);
+    event.Unsubscribe(&CountCall);
+    event.Invoke(2);
+    EXPECT_EQ(listeners[3]->calls, 2);
+    EXPECT_EQ(listeners[4]->calls, 1);
+    EXPECT_EQ(g_functionCalls, 1);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
+#include "engine/ui/HierarchyOrder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -216,6 +219,151 @@ TEST_F(ObjectModelTest, ObjectsMadeDuringTearDownAreTornDownToo) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "late:OnDestroy"), 1);
     Application::StepFrame();  // no dangling component may be updated
     EXPECT_EQ(World::LoadedScenes().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+int g_woken = 0;
+int g_destroyed = 0;
+
+// Leaves a successor in its own scene as it goes; a negative count never stops.
+class Successor : public Component {
+public:
+    explicit Successor(int left) : m_left(left) {}
+    void Awake() override { ++g_woken; }
+    void OnDestroy() override {
+        ++g_destroyed;
+        if (m_left != 0) GameObject::Create("next")->AddComponent<Successor>(m_left < 0 ? m_left : m_left - 1);
+    }
+
+private:
+    int m_left;
+};
+
+TEST_F(ObjectModelTest, TearDownFinishesEveryObjectThatWoke) {
+    struct Case {
+        int successors;
+        int destroyed;
+        bool error;
+    };
+    const Case cases[] = {{20, 21, false}, {-1, 65, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.successors);
+        Application::ResetForTests();
+        std::vector<std::string> errors;
+        int sink = Debug::AddSink([&](LogLevel level, const std::string& text) {
+            if (level == LogLevel::Error) errors.push_back(text);
+        });
+        g_woken = g_destroyed = 0;
+        Scene* mode = World::CreateScene("Mode");
+        World::SetActiveScene(mode);
+        GameObject::Create("first")->AddComponent<Successor>(c.successors);
+        World::TearDownScene(mode);
+        Debug::RemoveSink(sink);
+        EXPECT_EQ(g_destroyed, c.destroyed);
+        EXPECT_EQ(g_woken, g_destroyed);
+        EXPECT_EQ(errors.size(), c.error ? 1u : 0u);
+        if (c.error) {
+            EXPECT_EQ(errors[0],
+                      "Scene 'Mode' was still making objects after 64 rounds of teardown; later ones are made destroyed");
+        }
+        Application::StepFrame();
+        EXPECT_EQ(World::LoadedScenes().size(), 1u);
+    }
+}
+
+TEST_F(ObjectModelTest, DestroyedSiblingsLeaveOrderAndIndicesAtOnce) {
+    GameObject* r0 = GameObject::Create("r0");
+    std::vector<GameObject*> c;
+    for (int i = 0; i < 5; ++i) c.push_back(GameObject::Create("c" + std::to_string(i), r0->GetTransform()));
+    GameObject* grandchild = GameObject::Create("g", c[4]->GetTransform());
+    GameObject* r1 = GameObject::Create("r1");
+    GameObject* kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    Scene* mode = World::CreateScene("Mode");
+    World::SetActiveScene(mode);
+    GameObject* later = GameObject::Create("later");
+
+    Destroy(c[1]);
+    Destroy(c[3]);
+    Transform* t = r0->GetTransform();
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame == 0 ? "before the sweep" : "after the sweep");
+        EXPECT_EQ(t->ChildCount(), 3u);
+        EXPECT_EQ(t->GetChild(1), c[2]->GetTransform());
+        EXPECT_EQ(t->GetChild(3), nullptr);
+        EXPECT_EQ(c[4]->GetTransform()->GetSiblingIndex(), 2);
+        EXPECT_EQ(t->Find("c3"), nullptr);
+
+        EXPECT_LT(HierarchyOrder::Compare(*c[0], *c[2]), 0);
+        EXPECT_GT(HierarchyOrder::Compare(*grandchild, *c[2]), 0);
+        EXPECT_LT(HierarchyOrder::Compare(*r0, *grandchild), 0);  // an ancestor first
+        EXPECT_LT(HierarchyOrder::Compare(*grandchild, *r1), 0);
+        EXPECT_LT(HierarchyOrder::Compare(*r1, *later), 0);  // scenes in load order
+        EXPECT_GT(HierarchyOrder::Compare(*kept, *later), 0);  // kept objects last
+        EXPECT_EQ(HierarchyOrder::Compare(*c[2], *c[2]), 0);
+        Application::StepFrame();
+    }
+
+    c[4]->GetTransform()->SetAsFirstSibling();
+    EXPECT_EQ(c[4]->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(c[0]->GetTransform()->GetSiblingIndex(), 1);
+    EXPECT_LT(HierarchyOrder::Compare(*grandchild, *c[0]), 0);
+    Destroy(c[4]);
+    EXPECT_EQ(c[0]->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(r1->GetTransform()->GetSiblingIndex(), 1);
+    Destroy(r0);
+    EXPECT_EQ(r1->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(World::LoadedScenes()[0]->GetRootGameObjects(), (std::vector<GameObject*>{r1}));
+    Application::StepFrame();
+    EXPECT_EQ(World::LoadedScenes()[0]->ObjectCount(), 1u);
+}
+
+TEST_F(ObjectModelTest, ActiveInHierarchyFollowsFlagsAndParentsAndFreezesOnDestroy) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b", a->GetTransform());
+    GameObject* c = GameObject::Create("c", b->GetTransform());
+    GameObject* other = GameObject::Create("other");
+    b->SetActive(false);
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    c->GetTransform()->SetParent(other->GetTransform());
+    EXPECT_TRUE(c->ActiveInHierarchy());
+    c->GetTransform()->SetParent(b->GetTransform());
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    b->SetActive(true);
+    EXPECT_TRUE(c->ActiveInHierarchy());
+    a->SetActive(false);
+    EXPECT_FALSE(c->ActiveInHierarchy());
+    GameObject* late = GameObject::Create("late", c->GetTransform());
+    EXPECT_FALSE(late->ActiveInHierarchy());
+    a->SetActive(true);
+    EXPECT_TRUE(late->ActiveInHierarchy());
+    Destroy(b);
+    a->SetActive(false);
+    EXPECT_TRUE(c->ActiveInHierarchy()) << "as it was when destroyed";
+    GameObject* orphan = GameObject::Create("orphan", b->GetTransform());
+    EXPECT_TRUE(orphan->IsDestroyed());
+    EXPECT_TRUE(orphan->ActiveInHierarchy());
+}
+
+TEST_F(ObjectModelTest, GetComponentSeesAddedAndDestroyedComponentsAtOnce) {
+    GameObject* o = GameObject::Create("o");
+    EXPECT_EQ(o->GetComponent<Spawner>(), nullptr);
+    auto* spawner = o->AddComponent<Spawner>();
+    EXPECT_EQ(o->GetComponent<Spawner>(), spawner);
+    auto* first = o->AddComponent<Recorder>("first");
+    auto* second = o->AddComponent<Recorder>("second");
+    EXPECT_EQ(o->GetComponent<Recorder>(), first);
+    Destroy(first);
+    EXPECT_EQ(o->GetComponent<Recorder>(), second);
+    Application::StepFrame();
+    EXPECT_EQ(o->GetComponent<Recorder>(), second);
+    EXPECT_EQ(o->GetComponent<Transform>(), o->GetTransform());
+    Destroy(o);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(o->GetComponent<Spawner>(), nullptr);
 }
 
 }  // namespace

@@ -180,4 +180,22 @@ TEST_F(RoutineTest, ConditionAndOperationWaitsAreCheckedFromTheNextFrame) {
     EXPECT_EQ(runner->log, (std::vector<std::string>{"until", "op"}));
 }
 
+TEST_F(RoutineTest, StoppingRoutinesOfOneOwnerLeavesTheOthersRunning) {
+    Runner* other = GameObject::Create("other")->AddComponent<Runner>();
+    bool flag = false;
+    runner->StartCoroutine(runner->Until(&flag));
+    runner->StartCoroutine(runner->Until(&flag));
+    other->StartCoroutine(other->Until(&flag));
+    RoutineHandle stopped = other->StartCoroutine(other->Until(&flag));
+    other->StopCoroutine(stopped);
+    EXPECT_FALSE(RoutineScheduler::IsRunning(stopped));
+    runner->StopAllCoroutines();
+    EXPECT_EQ(RoutineScheduler::Count(), 1u);
+    flag = true;
+    Application::StepFrame();
+    EXPECT_TRUE(runner->log.empty());
+    EXPECT_EQ(other->log, (std::vector<std::string>{"until"}));
+    EXPECT_EQ(RoutineScheduler::Count(), 0u);
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,22 @@ public:
     }
 };
 
+// Destroys another component from its own OnDestroy.
+class Killer : public Component {
+public:
+    Ref<Component> victim;
+    void OnDestroy() override { Destroy(victim.Get()); }
+};
+
+// Destroys a component the moment a load it awaits completes.
+class Remover : public Component {
+public:
+    Routine DestroyAfterLoad(std::string name, Ref<Component> victim) {
+        co_await SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+        Destroy(victim.Get());
+    }
+};
+
 void RegisterTestTypes(TypeRegistry& registry) {
     registry.Add<Probe>("Probe")
         .Field("label", &Probe::label)
@@ -186,6 +203,11 @@ protected:
         Paths::Reset();
     }
 
+    // A fresh world for the next case of a table.
+    static void Restart() {
+        Application::ResetForTests();
+        Paths::SetContentRoot(kFixtures);
+    }
     static GameObject* Build(const std::string& json) {
         auto asset = TemplateAsset::FromText(json, "test.template.json", "Test");
         return asset ? Instantiate(asset) : nullptr;
@@ -632,6 +654,83 @@ TEST_F(SceneFixture, ASceneWithABrokenNodeFailsAndLeavesNoSceneBehind) {
     EXPECT_TRUE(g_calls.empty());
     Frame();
     EXPECT_TRUE(g_calls.empty());
+}
+
+// A component destroyed in the scene step whose scene goes in the same step gets its
+// callbacks once, with its scene, and no later sweep reaches it after it was freed.
+TEST_F(SceneFixture, AComponentDestroyedInTheSceneStepGoesOnceWithItsScene) {
+    struct Case {
+        const char* name;
+        void (*destroyThenTearDown)(Probe& victim);
+    };
+    const Case cases[] = {
+        {"by an OnDestroy of a scene torn down before it",
+         [](Probe& victim) {
+             GameObject::Create("Killer")->AddComponent<Killer>()->victim = &victim;  // in Untitled, before Alpha
+             SceneManager::LoadScene("Beta");
+         }},
+        {"by a routine awaiting a load, before an unload of its scene",
+         [](Probe& victim) {
+             GameObject* host = GameObject::Create("Host");
+             DontDestroyOnLoad(host);
+             auto* remover = host->AddComponent<Remover>();
+             remover->StartCoroutine(remover->DestroyAfterLoad("Beta", &victim));
+             SceneManager::UnloadSceneAsync("Alpha");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SceneManager::LoadSceneAsync("Alpha", LoadSceneMode::Additive);
+        Frame();
+        Probe* victim = SceneManager::GetSceneByName("Alpha")->GetRootGameObjects()[0]->GetComponent<Probe>();
+        g_calls.clear();
+        c.destroyThenTearDown(*victim);
+        Frame();
+        EXPECT_FALSE(SceneManager::IsLoaded("Alpha"));
+        Frame();  // the next sweep
+        Frame();
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "destroy AlphaRoot"), 1);
+    }
+}
+
+// A single load checks the whole tree before it tears anything down.
+TEST_F(SceneFixture, ASingleLoadThatCannotBuildChangesNothing) {
+    struct Case {
+        const char* scene;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"BadType", "content/scenes/BadType.scene.json: node Broken/Deep: unknown component type 'Missing'"},
+        {"BadRef",
+         "content/scenes/BadRef.scene.json: node Holder: field 'peer' of Probe: unresolved reference '@Nobody'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Restart();
+        Ref<GameObject> survivor(GameObject::Create("Survivor"));
+        survivor.Get()->AddComponent<Probe>();
+        SceneManager::LoadSceneAsync("Alpha", LoadSceneMode::Additive);
+        Frame();
+        Frame();
+        Scene* active = SceneManager::GetActiveScene();
+        g_calls.clear();
+        m_log.clear();
+        m_transcript.clear();
+
+        auto operation = SceneManager::LoadSceneAsync(c.scene, LoadSceneMode::Single);
+        Frame();
+        EXPECT_TRUE(operation->IsDone());
+        EXPECT_TRUE(operation->Failed());
+        EXPECT_EQ(m_log, (std::vector<std::string>{c.error}));
+        EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Untitled", "Alpha"}));
+        EXPECT_EQ(SceneManager::GetActiveScene(), active);
+        EXPECT_TRUE(survivor.IsAlive());
+        EXPECT_EQ(SceneManager::GetSceneByName("Alpha")->GetRootGameObjects().size(), 2u);
+        EXPECT_TRUE(m_transcript.empty());
+        Frame();
+        EXPECT_TRUE(g_calls.empty()) << g_calls.front();
+    }
 }
 
 }  // namespace
