@@ -66,6 +66,8 @@ protected:
         fs::create_directories(m_dir);
         Paths::SetPersistentDataPath(m_dir / "data");
         WebRequest::Reset();
+        // Loopback answers are waited for whole, so they arrive in the next pump.
+        WebRequest::SetFrameWaitBound(10);
         Reachability::Reset();
     }
     void TearDown() override {
