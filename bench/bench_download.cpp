@@ -103,7 +103,8 @@ long StatusKilobytes(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::strtol(line.c_str() + std::char_traits<char>::length(field), nullptr, 10);
+        if (line.rfind(field, 0) != 0) continue;
+        return std::strtol(line.c_str() + std::char_traits<char>::length(field), nullptr, 10);
     }
     return 0;
 }
@@ -152,7 +153,8 @@ void BM_DownloadThroughTheWebLayer(benchmark::State& state) {
 }
 
 std::vector<const char*> CurlArguments(const std::string& url, const std::string& out) {
-    return {"curl", "--silent", "--show-error", "--fail", "--noproxy", "*", "--output", out.c_str(), url.c_str(), nullptr};
+    return {"curl", "--silent", "--show-error", "--fail", "--noproxy", "*",
+            "--output", out.c_str(), url.c_str(), nullptr};
 }
 
 // Runs curl once and prints its peak resident kilobytes. This runs in a fresh start of this
@@ -167,7 +169,8 @@ int PrintCurlPeak(const std::string& url, const std::string& out) {
     }
     int status = 0;
     rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) return 1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
     std::printf("%ld\n", usage.ru_maxrss);
     return 0;
 }

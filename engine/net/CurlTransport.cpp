@@ -232,8 +232,9 @@ std::vector<WebTransferUpdate> CurlTransport::Poll(double maxWaitSeconds) {
         const Clock::time_point now = Clock::now();
         if (now >= deadline) break;
         // Wakes on socket activity or curl's own timers; a silent transfer waits out the bound.
-        auto waitMs = std::chrono::ceil<std::chrono::milliseconds>(std::max(wakeAt - now, Clock::duration::zero()));
-        curl_multi_poll(Multi(m_multi), nullptr, 0, static_cast<int>(std::min<long long>(waitMs.count(), 1000)), nullptr);
+        auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(wakeAt - now, Clock::duration::zero()));
+        const int waitMs = static_cast<int>(std::min<long long>(wait.count(), 1000));
+        curl_multi_poll(Multi(m_multi), nullptr, 0, waitMs, nullptr);
     }
 
     for (auto& [id, transfer] : m_transfers) {
