@@ -60,6 +60,8 @@ int Driver::Run() {
     }
 
     TranscriptPrinter printer(std::cout, m_options.engineLog, m_options.times);
+    // The in-process host answers at once: frames wait for it, so runs replay frame for frame.
+    if (m_options.contentHost == "local" && m_options.apiHost == "local") m_options.platform.frameWaitBoundSeconds = 10;
     engine::Platform::Boot(m_options.platform);
     ResetAppStatics();
     RegisterAppTypes(engine::TypeRegistry::Instance());

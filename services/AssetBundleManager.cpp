@@ -9,6 +9,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/bundles/BundleArchive.h"
 #include "engine/net/bundles/BundleCache.h"
+#include "engine/net/bundles/BundleCacheWriter.h"
 #include "engine/net/bundles/BundleDigest.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
@@ -228,12 +229,16 @@ engine::Routine AssetBundleManager::DownloadBundle(std::string a_strHostName, st
     AssetBundleRequestResult result;
     engine::BundleCache cache;
     std::string cacheError;
+    std::shared_ptr<engine::BundleCacheWriter> writer;
     if (std::optional<std::string> cached = cache.Load(a_strAssetBundleName, a_strHash, &cacheError)) {
         // Verified against its digest by the cache.
         result.bundle = OpenBundle(*cached);
     } else if (a_strHostName.empty()) {
         co_await engine::NextFrame{};
         result.error = NO_CONTENT_HOST;
+    } else if (!(writer = cache.BeginStore(a_strAssetBundleName, a_strHash, &cacheError))) {
+        co_await engine::NextFrame{};
+        result.error = cacheError;
     } else {
         uint64_t cap = cache.MaxBundleBytes();
         if (currBundleManifest) {
@@ -241,7 +246,9 @@ engine::Routine AssetBundleManager::DownloadBundle(std::string a_strHostName, st
             if (entry != nullptr && entry->digest == a_strHash && entry->size > 0) cap = std::min(cap, entry->size);
         }
         auto request = engine::WebRequest::Get(JoinURL(a_strHostName, a_strAssetBundleName));
-        request->SetTimeout(BUNDLE_TRANSFER_TIME_LIMIT);
+        // The body streams into the cache's temp file, never whole into memory.
+        request->SetBodySink(writer);
+        request->SetStallTimeout(BUNDLE_STALL_TIME_LIMIT);
         request->SetResponseCap(static_cast<size_t>(cap));
         engine::AsyncOperationPtr operation = request->Send();
         float lastProgress = 0;
@@ -264,16 +271,13 @@ engine::Routine AssetBundleManager::DownloadBundle(std::string a_strHostName, st
             co_await engine::EndOfFrame{};
         }
         result.error = RequestError(*request);
-        // Only bytes that match the manifest's digest are ever opened or kept.
-        if (result.error.empty() && engine::BundleDigest::Compute(request->Text()) != a_strHash) {
-            result.error = DIGEST_MISMATCH;
-        }
+        // Only bytes that match the manifest's digest are ever kept or opened, and the
+        // bundle is durable in the cache before any record can call it downloaded.
+        if (result.error.empty()) writer->Commit(&result.error);
+        writer.reset();
         if (result.error.empty()) {
-            result.bundle = OpenBundle(request->Text());
-            std::string storeError;
-            if (result.bundle != nullptr && !cache.Store(a_strAssetBundleName, a_strHash, request->Text(), &storeError)) {
-                engine::Debug::LogWarning("[AssetBundleManager/DownloadBundle] : Not cached : " + storeError);
-            }
+            std::optional<std::string> stored = cache.Load(a_strAssetBundleName, a_strHash, &result.error);
+            if (stored) result.bundle = OpenBundle(*stored);
         }
     }
 

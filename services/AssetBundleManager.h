@@ -49,12 +49,12 @@ public:
     static constexpr float MAX_WAIT_AFTER_BUNDLE_REQUEST = 10;
     // The manifest is a short list; anything bigger is not ours.
     static constexpr size_t MAX_MANIFEST_BYTES = 1024 * 1024;
-    // Real transfers are limited by the transport in real time; this only stops a host
-    // that holds a bundle transfer open for good.
-    static constexpr float BUNDLE_TRANSFER_TIME_LIMIT = 4 * MAX_TIME_TO_WAIT_ON_SAME_PROGRESS;
+    // A bundle may take as long as it keeps arriving. The rule is the frame-time check on its
+    // progress; the transport's real-time limit without data is a backstop for when frame
+    // time runs slow or stands still, so it is longer.
+    static constexpr float BUNDLE_STALL_TIME_LIMIT = 2 * MAX_TIME_TO_WAIT_ON_SAME_PROGRESS;
     static inline const std::string MANIFEST_NOT_FOUND = "manifest not found";
     static inline const std::string NO_CONTENT_HOST = "no content host configured";
-    static inline const std::string DIGEST_MISMATCH = "digest mismatch";
 
     // Never empty: made on an object "AssetBundleManager", kept across loads, when none exists.
     static AssetBundleManager* Instance();

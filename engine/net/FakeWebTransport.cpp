@@ -48,6 +48,8 @@ void FakeWebTransport::Start(const WebTransferRequest& request) {
     Active active;
     active.startTime = Time::RealtimeSinceStartup();
     active.timeout = request.timeoutSeconds;
+    active.stallTimeout = request.stallTimeoutSeconds;
+    active.receive = request.receive;
     auto found = m_script.find({request.method, path});
     if (found == m_script.end() || found->second.empty()) {
         active.answer.status = 404;
@@ -60,7 +62,8 @@ void FakeWebTransport::Start(const WebTransferRequest& request) {
 
 void FakeWebTransport::Cancel(uint64_t id) { m_active.erase(id); }
 
-std::vector<WebTransferUpdate> FakeWebTransport::Poll() {
+std::vector<WebTransferUpdate> FakeWebTransport::Poll(double maxWaitSeconds) {
+    m_lastWaitBound = maxWaitSeconds;
     std::vector<WebTransferUpdate> updates;
     double now = Time::RealtimeSinceStartup();
     for (auto it = m_active.begin(); it != m_active.end();) {
@@ -68,13 +71,17 @@ std::vector<WebTransferUpdate> FakeWebTransport::Poll() {
         ++active.pumps;
         WebTransferUpdate update;
         update.id = it->first;
-        if (active.answer.kind == Answer::Kind::Stall) {
-            if (now - active.startTime < active.timeout) {
-                ++it;
-                continue;
-            }
+        const bool stalled = active.answer.kind == Answer::Kind::Stall;
+        const double elapsed = now - active.startTime;
+        // Only a stalled answer goes without progress; the others move every pump.
+        const bool overTime = (active.timeout > 0 && elapsed >= active.timeout) ||
+                              (stalled && active.stallTimeout > 0 && elapsed >= active.stallTimeout);
+        if (overTime) {
             update.finished = true;
             update.error = "timeout";
+        } else if (stalled) {
+            ++it;
+            continue;
         } else if (active.pumps <= active.answer.delayFrames) {
             update.progress = static_cast<float>(active.pumps) / static_cast<float>(active.answer.delayFrames + 1);
             updates.push_back(std::move(update));
@@ -85,9 +92,10 @@ std::vector<WebTransferUpdate> FakeWebTransport::Poll() {
             update.progress = 1;
             if (active.answer.kind == Answer::Kind::Fail) {
                 update.error = active.answer.error;
+            } else if (active.receive && !active.answer.body.empty() && !active.receive(active.answer.body)) {
+                update.error = "body refused";
             } else {
                 update.status = active.answer.status;
-                update.body = active.answer.body;
             }
         }
         updates.push_back(std::move(update));

@@ -3,6 +3,7 @@
 #include "engine/net/WebTransport.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,9 +18,11 @@ namespace engine {
 // empty body.
 //
 // Frames: an answer with delay N ends in the (N+1)-th pump after the request was sent
-// (delay 0: the next pump, like a loopback host); progress rises in the pumps before.
-// A stalled answer never ends by itself: it fails with "timeout" once the request's
-// time-out has passed on the engine's monotonic clock (Time::RealtimeSinceStartup).
+// (delay 0: the next pump, like a loopback host); progress rises in the pumps before, and
+// the body is handed over whole at the end. A stalled answer never progresses.
+// The request's limits hold as on a real host, on the engine's monotonic clock
+// (Time::RealtimeSinceStartup): a transfer fails with "timeout" once its total time-out has
+// passed, or once its stall time-out has passed without progress.
 class FakeWebTransport : public WebTransport {
 public:
     struct Answer {
@@ -51,10 +54,12 @@ public:
     const std::vector<RecordedRequest>& Requests() const { return m_requests; }
     // Transfers started and neither ended nor cancelled.
     size_t ActiveCount() const { return m_active.size(); }
+    // The wait bound the last Poll was given (it never waits).
+    double LastWaitBound() const { return m_lastWaitBound; }
 
     void Start(const WebTransferRequest& request) override;
     void Cancel(uint64_t id) override;
-    std::vector<WebTransferUpdate> Poll() override;
+    std::vector<WebTransferUpdate> Poll(double maxWaitSeconds) override;
 
 private:
     struct Active {
@@ -62,12 +67,15 @@ private:
         int pumps = 0;
         double startTime = 0;
         double timeout = 0;
+        double stallTimeout = 0;
+        std::function<bool(std::string_view)> receive;
     };
     void Add(WebMethod method, std::string_view path, Answer answer);
 
     std::map<std::pair<WebMethod, std::string>, std::deque<Answer>> m_script;
     std::map<uint64_t, Active> m_active;
     std::vector<RecordedRequest> m_requests;
+    double m_lastWaitBound = 0;
 };
 
 }  // namespace engine

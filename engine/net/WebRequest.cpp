@@ -4,6 +4,7 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebUrl.h"
+#include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@ struct WebState {
     // Keyed by id, so completion follows send order; holds fire-and-forget requests alive.
     std::map<uint64_t, std::shared_ptr<WebRequest>> pending;
     uint64_t nextId = 1;
+    double waitBound = 0;
 };
 
 // Never destroyed: at exit the TLS library may already be cleaned up, and closing cached
@@ -84,9 +86,20 @@ void WebRequest::SetJsonBody(std::string json) {
     m_headers.emplace_back("Content-Type", "application/json");
 }
 
-void WebRequest::SetTimeout(double seconds) { m_timeout = seconds > 0 ? seconds : kDefaultTimeoutSeconds; }
+void WebRequest::SetTimeout(double seconds) {
+    m_timeout = seconds > 0 ? seconds : kDefaultTimeoutSeconds;
+    m_stallTimeout = 0;
+}
+
+void WebRequest::SetStallTimeout(double seconds) {
+    if (seconds <= 0) return SetTimeout(0);
+    m_stallTimeout = seconds;
+    m_timeout = 0;
+}
 
 void WebRequest::SetResponseCap(size_t bytes) { m_responseCap = bytes; }
+
+void WebRequest::SetBodySink(std::shared_ptr<WebBodySink> sink) { m_sink = std::move(sink); }
 
 bool WebRequest::IsSuccess() const { return IsDone() && m_error.empty() && m_status / 100 == 2; }
 
@@ -125,7 +138,10 @@ AsyncOperationPtr WebRequest::Send() {
         transfer.headers = m_headers;
         transfer.body = m_body;
         transfer.timeoutSeconds = m_timeout;
+        transfer.stallTimeoutSeconds = m_stallTimeout;
         transfer.responseCap = m_responseCap;
+        // The request stays in the pending map, so it outlives its transfer.
+        transfer.receive = [this](std::string_view bytes) { return Receive(bytes); };
         Transport().Start(transfer);
         m_inTransport = true;
     }
@@ -143,10 +159,31 @@ void WebRequest::Abort() {
     m_pendingError = "aborted";
 }
 
-void WebRequest::Finish(long status, std::string text, std::string error) {
+bool WebRequest::Receive(std::string_view bytes) {
+    if (!m_bodyError.empty()) return false;
+    if (bytes.size() > m_responseCap - m_received) {
+        m_bodyError = "response too large";
+        return false;
+    }
+    m_received += bytes.size();
+    if (!m_sink) {
+        m_text.append(bytes);
+        return true;
+    }
+    if (m_sink->Write(bytes)) return true;
+    m_bodyError = m_sink->Error();
+    if (m_bodyError.empty()) m_bodyError = "body refused";
+    return false;
+}
+
+void WebRequest::Finish(long status, std::string error) {
     m_inTransport = false;
+    // The body is complete: the sink's owner alone decides what becomes of it.
+    m_sink.reset();
+    // The body's own refusal says more than the transport's report of being stopped.
+    if (!m_bodyError.empty()) error = m_bodyError;
     m_status = error.empty() ? status : 0;
-    m_text = error.empty() ? std::move(text) : std::string();
+    if (!error.empty()) m_text.clear();
     m_error = std::move(error);
     if (m_error.empty()) {
         Transcript::Write(fmt::format("web done {} {}", Transcript::Escape(m_path), m_status));
@@ -177,7 +214,8 @@ void WebRequest::PumpAll() {
 
     std::map<uint64_t, WebTransferUpdate> finished;
     if (anyInTransport) {
-        for (auto& update : Transport().Poll()) {
+        const double bound = state.waitBound > 0 ? state.waitBound : Time::UnscaledDeltaTime();
+        for (auto& update : Transport().Poll(bound)) {
             auto found = snapshot.find(update.id);
             if (found == snapshot.end() || !found->second->m_inTransport) continue;
             if (update.finished) {
@@ -191,15 +229,13 @@ void WebRequest::PumpAll() {
     for (auto& [id, request] : snapshot) {
         if (!request->m_pendingError.empty()) {
             state.pending.erase(id);
-            request->Finish(0, {}, std::move(request->m_pendingError));
+            request->Finish(0, std::move(request->m_pendingError));
             continue;
         }
         auto done = finished.find(id);
         if (done == finished.end()) continue;
         state.pending.erase(id);
-        WebTransferUpdate& update = done->second;
-        if (update.error.empty() && update.body.size() > request->m_responseCap) update.error = "response too large";
-        request->Finish(update.status, std::move(update.body), std::move(update.error));
+        request->Finish(done->second.status, std::move(done->second.error));
     }
 }
 
@@ -214,6 +250,8 @@ void WebRequest::SetTransport(std::unique_ptr<WebTransport> transport) {
     state.transport = std::move(transport);
 }
 
+void WebRequest::SetFrameWaitBound(double seconds) { State().waitBound = seconds; }
+
 void WebRequest::Reset() {
     auto& state = State();
     for (auto& [id, request] : state.pending) {
@@ -222,6 +260,7 @@ void WebRequest::Reset() {
     }
     state.pending.clear();
     state.transport.reset();
+    state.waitBound = 0;
 }
 
 size_t WebRequest::PendingCount() { return State().pending.size(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/WebBodySink.h"
 #include "engine/net/WebTransport.h"
 #include "engine/runtime/AsyncOperation.h"
 
@@ -21,11 +22,16 @@ namespace engine {
 // A response body over the cap fails with "response too large". Redirects are followed to
 // https only.
 //
+// Frames: the frame's platform step waits, in real time, until every transfer has ended or
+// received new data, but no longer than the frame's wait bound (by default the frame's own
+// duration), so a silent host leaves frames running at real pace.
+//
 // Ends: a finished HTTP exchange is "done" whatever its status (transcript
 // `web done PATH STATUS`); a transport failure is "failed" with a short error text
 // (`web failed PATH REASON`): "timeout", "no network", "aborted", "response too large",
 // "insecure url", "invalid url", "unsupported url", "invalid header", "redirect refused",
-// "connection failed", "host not found", "tls error", or the transport's own text.
+// "invalid response" (not HTTP), "connection failed", "host not found", "tls error", or the
+// transport's own text.
 // A failed request has status 0 and no text.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
@@ -45,9 +51,17 @@ public:
     void SetHeader(std::string_view name, std::string_view value);
     // Sets the body and, unless already set, "Content-Type: application/json".
     void SetJsonBody(std::string json);
-    // Real transfers: the transport's own limit in real time. Zero or less: the default.
+    // Real transfers: the transport's own limit in real time for the whole exchange. Zero or
+    // less: the default.
     void SetTimeout(double seconds);
+    // In place of that limit: the transfer may take as long as it keeps receiving, and fails
+    // with "timeout" once this many seconds of real time pass without new data. Zero or less:
+    // back to the default limit.
+    void SetStallTimeout(double seconds);
     void SetResponseCap(size_t bytes);
+    // The body goes to the sink instead of Text(), still under the cap. The request lets go
+    // of the sink when it ends.
+    void SetBodySink(std::shared_ptr<WebBodySink> sink);
 
     // Starts the transfer once; later calls return the same operation.
     AsyncOperationPtr Send();
@@ -67,7 +81,11 @@ public:
     // Installs the transport for this run (default: CurlTransport, made on first use).
     // Requests still running on the previous one fail with "aborted" in the next pump.
     static void SetTransport(std::unique_ptr<WebTransport> transport);
-    // Test side: drops every pending request without completing it and the transport.
+    // The longest real time one pump waits for transfers; zero or less: the frame's own
+    // duration (the unscaled frame time). Set from the platform settings at boot.
+    static void SetFrameWaitBound(double seconds);
+    // Test side: drops every pending request without completing it, the transport, and a
+    // wait bound that was set.
     static void Reset();
     static size_t PendingCount();
 
@@ -78,7 +96,8 @@ public:
 
 private:
     WebRequest(WebMethod method, std::string url);
-    void Finish(long status, std::string text, std::string error);
+    void Finish(long status, std::string error);
+    bool Receive(std::string_view bytes);
 
     WebMethod m_method;
     std::string m_url;
@@ -86,7 +105,9 @@ private:
     std::vector<std::pair<std::string, std::string>> m_headers;
     std::string m_body;
     double m_timeout = kDefaultTimeoutSeconds;
+    double m_stallTimeout = 0;
     size_t m_responseCap = kDefaultResponseCap;
+    std::shared_ptr<WebBodySink> m_sink;
     bool m_invalidHeader = false;
 
     uint64_t m_id = 0;
@@ -94,6 +115,8 @@ private:
     bool m_aborted = false;
     bool m_inTransport = false;
     std::string m_pendingError;
+    size_t m_received = 0;
+    std::string m_bodyError;
 
     long m_status = 0;
     std::string m_text;

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,18 +19,22 @@ struct WebTransferRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
+    // Real-time limits: for the whole exchange, and without new body data. Zero: none.
     double timeoutSeconds = 0;
+    double stallTimeoutSeconds = 0;
     size_t responseCap = 0;
+    // Takes the response body piece by piece as it arrives, on the main thread inside Poll.
+    // False stops the transfer; it is then reported ended with an error.
+    std::function<bool(std::string_view)> receive;
 };
 
 // A transport's report on one transfer: progress so far, or its end. An ended transfer has
-// either an error text (transport failure) or a status code with the response body.
+// either an error text (transport failure) or a status code; its body went to `receive`.
 struct WebTransferUpdate {
     uint64_t id = 0;
     bool finished = false;
     float progress = 0;
     long status = 0;
-    std::string body;
     std::string error;
 };
 
@@ -42,9 +48,9 @@ public:
     // Stops a transfer; it is reported no more.
     virtual void Cancel(uint64_t id) = 0;
     // Called once per frame. Reports every transfer that progressed or ended since the last
-    // call. A real transport waits here until each of its transfers has ended or received
-    // new data, each bounded by its own time-out; a fake one never waits.
-    virtual std::vector<WebTransferUpdate> Poll() = 0;
+    // call. A real transport waits here, in real time, until each of its transfers has ended
+    // or received new data, but never longer than `maxWaitSeconds`; a fake one never waits.
+    virtual std::vector<WebTransferUpdate> Poll(double maxWaitSeconds) = 0;
 };
 
 }  // namespace engine

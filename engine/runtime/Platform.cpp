@@ -8,6 +8,7 @@
 #include "engine/device/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/net/Reachability.h"
+#include "engine/net/WebRequest.h"
 #include "engine/planes/PlaneSession.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Random.h"
@@ -55,6 +56,7 @@ void Platform::Boot(const PlatformSettings& settings) {
     AnalyticsClient::SetInitializationFrame(settings.analyticsReadyFrame);
     Reachability::Set(settings.offline ? NetworkReachability::NotReachable
                                        : NetworkReachability::ReachableViaLocalAreaNetwork);
+    WebRequest::SetFrameWaitBound(settings.frameWaitBoundSeconds);
 
     TypeRegistry::Instance().Clear();
     RegisterEngineTypes(TypeRegistry::Instance());

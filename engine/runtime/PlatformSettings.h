@@ -25,6 +25,9 @@ struct PlatformSettings {
     std::string deviceModel = "Headless Tablet";
     int64_t analyticsReadyFrame = 3;
     bool offline = false;
+    // The longest real time a frame waits for web transfers; zero or less: the frame's own
+    // duration, so a silent host leaves frames running at real pace.
+    double frameWaitBoundSeconds = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/bundles/BundleArchive.h"
 #include "engine/net/bundles/BundleCache.h"
+#include "engine/net/bundles/BundleCacheWriter.h"
 #include "engine/net/bundles/BundleDigest.h"
 #include "engine/net/bundles/BundleManifest.h"
 #include "engine/net/bundles/BundlePacker.h"
@@ -66,6 +67,8 @@ protected:
         fs::create_directories(m_dir);
         Paths::SetPersistentDataPath(m_dir / "data");
         WebRequest::Reset();
+        // Loopback answers are waited for whole, so they arrive in the next pump.
+        WebRequest::SetFrameWaitBound(10);
         Reachability::Reset();
     }
     void TearDown() override {
@@ -149,6 +152,9 @@ TEST_F(BundleTest, ArchivesWithUnsafeEntryNamesAreRefusedWhole) {
 TEST_F(BundleTest, DigestIsTheFirstHalfOfSha256InLowerCaseHex) {
     EXPECT_EQ(BundleDigest::Compute(""), "e3b0c44298fc1c149afbf4c8996fb924");
     EXPECT_EQ(BundleDigest::Compute("abc"), "ba7816bf8f01cfea414140de5dae2223");
+    BundleDigest pieces;
+    for (const char* piece : {"a", "", "bc"}) pieces.Update(piece);
+    EXPECT_EQ(pieces.Finish(), "ba7816bf8f01cfea414140de5dae2223");
     EXPECT_TRUE(BundleDigest::IsWellFormed("ba7816bf8f01cfea414140de5dae2223"));
     for (const char* bad : {"", "BA7816BF8F01CFEA414140DE5DAE2223", "ba7816bf8f01cfea414140de5dae222", "ba7816bf8f01cfea414140de5dae22233",
                             "../816bf8f01cfea414140de5dae2223", "ga7816bf8f01cfea414140de5dae2223"}) {
@@ -198,6 +204,68 @@ TEST_F(BundleTest, BytesThatDoNotMatchTheirDigestAreNeverStoredOrLoaded) {
     ASSERT_TRUE(AtomicFile::Write(m_dir / "cache" / "korean_dino_zentor_01" / (digest + ".bundle"), bundle.substr(1)));
     EXPECT_EQ(cache.Load("korean_dino_zentor_01", digest), std::nullopt);
     EXPECT_TRUE(cache.CachedVersions("korean_dino_zentor_01").empty());
+}
+
+TEST_F(BundleTest, ADownloadStreamsIntoTheCacheAndOnlyAVerifiedWholeBundleIsKept) {
+    // Bytes that do not compress, in many pieces: nothing here may hold the body whole.
+    std::string bundle(3 * 1024 * 1024, '\0');
+    uint32_t state = 7;
+    for (char& c : bundle) c = static_cast<char>((state = state * 1664525u + 1013904223u) >> 24);
+    const std::string digest = BundleDigest::Compute(bundle);
+    const std::string name = "korean_dino_zentor_01";
+    struct Case {
+        const char* what;
+        std::string body;
+        uint64_t maxBytes;
+        bool abort;
+        const char* requestError;
+        const char* commitError;
+        bool kept;
+    };
+    const uint64_t noCap = BundleCache::kDefaultMaxBundleBytes;
+    const std::vector<Case> cases = {
+        {"another body", bundle.substr(1) + "x", noCap, false, "", "digest mismatch", false},
+        {"over the cache's cap", bundle, bundle.size() - 1, false, "bundle too large", "", false},
+        {"aborted half way", bundle, noCap, true, "aborted", "", false},
+        {"the bundle", bundle, noCap, false, "", "", true},
+    };
+    testsupport::LoopbackServer host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LoopbackAnswer answer(200, c.body, "application/octet-stream");
+        answer.pieceBytes = 64 * 1024;
+        if (c.abort) answer.silentAfterBytes = c.body.size() / 2;
+        host.Answer("GET", "/Android/" + name, answer);
+        BundleCache cache;
+        cache.SetMaxBundleBytes(c.maxBytes);
+        std::string error;
+        std::shared_ptr<BundleCacheWriter> writer = cache.BeginStore(name, digest, &error);
+        ASSERT_NE(writer, nullptr) << error;
+
+        auto request = WebRequest::Get(host.Url("/Android/" + name));
+        request->SetResponseCap(16 * 1024 * 1024);
+        request->SetBodySink(writer);
+        request->Send();
+        for (int pump = 0; pump < 2000 && !request->IsDone(); ++pump) {
+            WebRequest::PumpAll();
+            if (c.abort && request->Progress() >= 0.5f) request->Abort();
+        }
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Error(), c.requestError);
+        EXPECT_EQ(request->Text(), "") << "the body went to the cache";
+        if (request->Error().empty()) {
+            error.clear();
+            EXPECT_EQ(writer->Commit(&error), c.kept);
+            EXPECT_EQ(error, c.commitError);
+        }
+        writer.reset();
+        if (c.kept) {
+            EXPECT_EQ(FilesUnder(cache.Root()), std::vector<std::string>{name + "/" + digest + ".bundle"});
+            EXPECT_EQ(cache.Load(name, digest), bundle);
+        } else {
+            EXPECT_TRUE(FilesUnder(cache.Root()).empty()) << "no temp file is left behind";
+        }
+    }
 }
 
 TEST_F(BundleTest, UnsafeBundleNamesFromDataAreRefusedButConstantsAreExempt) {

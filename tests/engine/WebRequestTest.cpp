@@ -4,6 +4,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/runtime/Time.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RawLoopbackServer.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,19 @@
 using namespace engine;
 using testsupport::LoopbackAnswer;
 using testsupport::LoopbackServer;
+using testsupport::RawLoopbackServer;
 
 namespace {
+
+// Pumps here may wait as long as a loopback answer takes, so it always arrives in the next
+// one; tests of the frame's own bound set it themselves.
+constexpr double kPatientWaitBound = 10;
 
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WebRequest::Reset();
+        WebRequest::SetFrameWaitBound(kPatientWaitBound);
         Reachability::Reset();
         Time::Reset();
         m_sink = Transcript::AddSink([this](const std::string& line) {
@@ -117,6 +124,96 @@ TEST_F(WebRequestTest, AHostThatNeverAnswersFailsWithTimeoutWithinBoundedPumps) 
     EXPECT_EQ(request->ResponseCode(), 0);
     EXPECT_EQ(request->Text(), "");
     EXPECT_EQ(m_lines.back(), "web failed /slow timeout");
+}
+
+TEST_F(WebRequestTest, APumpWaitsForASilentHostNoLongerThanTheFrameWaitBound) {
+    LoopbackAnswer never(200, "late");
+    never.delaySeconds = 120;
+    m_server.Answer("GET", "/silent", never);
+    auto request = WebRequest::Get(m_server.Url("/silent"));
+    request->SetTimeout(20);
+    request->Send();
+    WebRequest::SetFrameWaitBound(0.01);
+
+    for (int pump = 0; pump < 3; ++pump) WebRequest::PumpAll();
+
+    EXPECT_FALSE(request->IsDone()) << "each pump gave up after the bound while the transfer goes on";
+    request->Abort();
+    WebRequest::PumpAll();
+    EXPECT_EQ(request->Error(), "aborted");
+}
+
+TEST_F(WebRequestTest, ATransferMayTakeAsLongAsItKeepsReceivingAndFailsAfterAStretchWithout) {
+    const std::string body(120 * 1024, 'b');
+    // Twelve pieces over 1.1 s: more than twice the stall limit in all, never that long apart.
+    LoopbackAnswer trickle(200, body, "application/octet-stream");
+    trickle.pieceBytes = 10 * 1024;
+    trickle.pieceDelaySeconds = 0.1;
+    LoopbackAnswer stops = trickle;
+    stops.silentAfterBytes = body.size() / 2;
+    m_server.Answer("GET", "/trickle", trickle);
+    m_server.Answer("GET", "/stops", stops);
+    auto receiving = WebRequest::Get(m_server.Url("/trickle"));
+    auto stopping = WebRequest::Get(m_server.Url("/stops"));
+    for (const auto& request : {receiving, stopping}) {
+        request->SetStallTimeout(0.5);
+        request->Send();
+    }
+
+    for (int pump = 0; pump < 1000 && !(receiving->IsDone() && stopping->IsDone()); ++pump) WebRequest::PumpAll();
+
+    EXPECT_TRUE(receiving->IsSuccess()) << receiving->Error();
+    EXPECT_EQ(receiving->Text().size(), body.size());
+    ASSERT_TRUE(stopping->IsDone());
+    EXPECT_EQ(stopping->Error(), "timeout");
+    EXPECT_EQ(stopping->Text(), "");
+}
+
+TEST_F(WebRequestTest, AnAnswerThatIsNotHttpIsReportedAsAnInvalidResponse) {
+    RawLoopbackServer raw({"hello there\r\n\r\n", "HTTP/1.1 two hundred\r\n\r\n", "SSH-2.0-OpenSSH_9.2\r\n"});
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto request = WebRequest::Get(raw.Url("/odd"));
+        request->Send();
+        WebRequest::PumpAll();
+        ASSERT_TRUE(request->IsDone());
+        EXPECT_EQ(request->Error(), "invalid response");
+        EXPECT_EQ(m_lines.back(), "web failed /odd invalid response");
+    }
+}
+
+TEST_F(WebRequestTest, AConnectionLeftUncleanIsNeverUsedForTheNextRequest) {
+    const std::string declared(64 * 1024, 'a');
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(declared.size()) + "\r\n\r\n";
+    const std::string second = "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecond";
+    struct Case {
+        const char* what;
+        std::string first;
+        size_t cap;
+        const char* firstError;
+    };
+    const Case cases[] = {
+        // Read as the answer to the next request on that connection, this would be forged.
+        {"bytes past the declared length", head + declared + "HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nforged",
+         WebRequest::kDefaultResponseCap, ""},
+        {"a body refused half way", head + declared, 1024, "response too large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RawLoopbackServer raw({c.first, second});
+        auto first = WebRequest::Get(raw.Url("/first"));
+        first->SetResponseCap(c.cap);
+        first->Send();
+        while (!first->IsDone()) WebRequest::PumpAll();
+        EXPECT_EQ(first->Error(), c.firstError);
+
+        auto next = WebRequest::Get(raw.Url("/second"));
+        next->Send();
+        while (!next->IsDone()) WebRequest::PumpAll();
+        EXPECT_TRUE(next->IsSuccess()) << next->Error();
+        EXPECT_EQ(next->Text(), "second");
+        EXPECT_EQ(raw.ConnectionCount(), 2u);
+    }
 }
 
 TEST_F(WebRequestTest, ABodyOverTheCapFailsAndOneAtTheCapPasses) {
@@ -292,6 +389,22 @@ TEST_F(FakeWebTransportTest, AStallFailsOnceItsTimeOutPassesOnTheEngineClock) {
     EXPECT_EQ(pumps, 4);
     EXPECT_EQ(request->Error(), "timeout");
     EXPECT_FLOAT_EQ(request->Progress(), 1.0f);
+}
+
+TEST_F(FakeWebTransportTest, EachPumpWaitsAtMostTheFrameDurationUnlessABoundIsSet) {
+    FakeWebTransport& fake = InstallFake();
+    fake.Respond(WebMethod::Get, "/slow", 200, "ok", 5);
+    auto request = WebRequest::Get("https://cdn.example.com/slow");
+    request->Send();
+    WebRequest::SetFrameWaitBound(0);
+    Time::AdvanceFrame(0.05);
+    WebRequest::PumpAll();
+    EXPECT_FLOAT_EQ(static_cast<float>(fake.LastWaitBound()), 0.05f);
+
+    WebRequest::SetFrameWaitBound(2.5);
+    Time::AdvanceFrame(0.05);
+    WebRequest::PumpAll();
+    EXPECT_DOUBLE_EQ(fake.LastWaitBound(), 2.5);
 }
 
 TEST_F(FakeWebTransportTest, GoingOfflineFailsRequestsInFlightAndAbortFailsInTheNextPump) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TemplateBuilder.h"
+#include "engine/ui/Slider.h"
 
 #include <functional>
 #include <map>
@@ -254,6 +255,39 @@ TEST_F(ContentSyncTest, OfflineLaunchLoadsFromTheCacheAndFailsWithoutIt) {
     EXPECT_EQ(server.RequestCount(), served);
 }
 
+TEST_F(ContentSyncTest, AfterACrashLostTheBundleTheNextLaunchFetchesItAgainOrReportsItMissing) {
+    testsupport::LoopbackServer server;
+    Serve(server);
+    UseHosts({server.Url("")});
+    SyncGermanOnScreen();
+    ASSERT_EQ(outcomes, (std::vector<std::pair<bool, bool>>{{true, false}}));
+
+    for (bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        Quit();
+        StepFrames(1);
+        // What a crash leaves when the folder entries were never synced: the record says
+        // downloaded, the cache folder has no entry for the bundle.
+        std::filesystem::remove_all(dataDir / "bundles" / kGermanBundle);
+        ASSERT_TRUE(std::filesystem::is_directory(dataDir / "bundles"));
+        settings.offline = offline;
+        ClearCaptured();
+        Relaunch();
+        UseHosts({server.Url("")});
+        ASSERT_TRUE(AssetBundleManager::Instance()->CheckIfAllAssetsDownloadForLanguage(DinoLanguages::German));
+
+        ZentorDinoSyncHandler::StartSync(DinoLanguages::German, true);
+        ASSERT_TRUE(WaitForOutcome());
+
+        EXPECT_EQ(outcomes, (std::vector<std::pair<bool, bool>>{{!offline, false}}));
+        EXPECT_EQ(HasTranscript("web done " + kBundlePath + " 200"), !offline);
+        EXPECT_EQ(std::filesystem::is_regular_file(CachedFile()), !offline);
+        EXPECT_EQ(AssetBundleManager::Instance()->CheckIfAllAssetsDownloadForLanguage(DinoLanguages::German), !offline)
+            << "a bundle reported missing sends the set-up to the download screen";
+        EXPECT_EQ(AssetBundleManager::Instance()->LoadAsset("aud_main_home") != nullptr, !offline);
+    }
+}
+
 TEST_F(ContentSyncTest, OfflineFirstRunWaitsBehindTheInternetPopupUntilANetworkIsFound) {
     testsupport::LoopbackServer server;
     Serve(server);
@@ -391,6 +425,63 @@ TEST_F(ContentSyncTest, ABundleWithoutProgressFor15SecondsIsAbortedAndReportedAf
     EXPECT_TRUE(HasLog(LogLevel::Warning, "Failed to download AssetBundle - from url : --hidden--, error : aborted"));
     EXPECT_TRUE(GermanRecord()->IsFailed);
     EXPECT_TRUE(IsShown("FailIcon"));
+}
+
+TEST_F(ContentSyncTest, ASilentBundleHostIsAbortedAfter15SecondsOfFramesAndFramesKeepRunning) {
+    // Frames pace themselves while the host is silent; a short bound keeps 15 s of them quick.
+    settings.frameWaitBoundSeconds = 0.004;
+    Relaunch();
+    testsupport::LoopbackServer server;
+    Serve(server);
+    const std::string bundle = Packed().files.at(kGermanBundle);
+    testsupport::LoopbackAnswer halfThenSilent(200, bundle, "application/octet-stream");
+    halfThenSilent.silentAfterBytes = bundle.size() / 2;
+    server.Answer("GET", kBundlePath, halfThenSilent);
+    UseHosts({server.Url("")});
+
+    SwitchTo(DinoLanguages::German);
+    ZentorDinoSyncHandler::ShowZentorSyncUI(DinoLanguages::German, false);
+    ASSERT_TRUE(Press("ContinueButton"));
+    const double pressedAt = engine::Time::TimeAsDouble();
+    float progress = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            auto* screen = ZentorDinoSyncHandler::SyncUI();
+            auto* slider = screen != nullptr ? screen->progressSlider.Get() : nullptr;
+            if (slider != nullptr) progress = std::max(progress, slider->Value());
+            return HasLog(LogLevel::Warning, "Request timed out");
+        },
+        900));
+    const double stalledFor = engine::Time::TimeAsDouble() - pressedAt;
+    EXPECT_GT(stalledFor, 15.0);
+    EXPECT_LT(stalledFor, 16.5);
+    EXPECT_GT(progress, 0.4f) << "the first half arrived before the host fell silent";
+
+    ASSERT_TRUE(StepUntil([this] { return HasLog(LogLevel::Warning, kFailedLoad); }, 600));
+    EXPECT_TRUE(HasLog(LogLevel::Warning, "Failed to download AssetBundle - from url : --hidden--, error : aborted"));
+    EXPECT_TRUE(HasTranscript("web failed " + kBundlePath + " aborted"));
+    EXPECT_TRUE(GermanRecord()->IsFailed);
+    EXPECT_TRUE(engine::BundleCache().CachedVersions(kGermanBundle).empty());
+    EXPECT_TRUE(IsShown("FailIcon"));
+}
+
+TEST_F(ContentSyncTest, ABundleThatKeepsArrivingIsNeverCutOff) {
+    auto transport = std::make_unique<engine::FakeWebTransport>();
+    engine::FakeWebTransport* fake = transport.get();
+    engine::WebRequest::SetTransport(std::move(transport));
+    fake->Respond(engine::WebMethod::Get, kManifestPath, 200, Packed().files.at("Android"));
+    // Progress every frame for 75 s: well past any limit on the whole transfer.
+    const int frames = 75 * 30;
+    fake->Respond(engine::WebMethod::Get, kBundlePath, 200, Packed().files.at(kGermanBundle), frames);
+    UseHosts({"http://127.0.0.1:9"});
+
+    SyncGermanOnScreen();
+
+    EXPECT_EQ(outcomes, (std::vector<std::pair<bool, bool>>{{true, false}}));
+    EXPECT_GT(engine::Time::TimeAsDouble(), 75.0);
+    EXPECT_FALSE(HasLog(LogLevel::Warning, "Request timed out"));
+    EXPECT_TRUE(HasTranscript("web done " + kBundlePath + " 200"));
+    EXPECT_EQ(MosasaurusIntro(), kGermanIntro);
 }
 
 }  // namespace

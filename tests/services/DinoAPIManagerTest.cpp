@@ -146,15 +146,19 @@ TEST_F(DinoAPIManagerTest, OverlappingCallsKeepTheirOwnAttemptsAndAnswers) {
     EXPECT_EQ(Tracked("APIFailed").size(), 3u);
 }
 
-TEST_F(DinoAPIManagerTest, AHostThatNeverAnswersTimesOutThreeTimes) {
+TEST_F(DinoAPIManagerTest, ASilentHostEndsEachAttemptAfterTenSecondsOfFramesWhileFramesRun) {
     testsupport::LoopbackAnswer silent(200, "late");
-    silent.delaySeconds = 60;
+    silent.delaySeconds = 120;
     m_server.Answer("POST", DinoAPIManager::LOGIN_API_PATH, silent);
-    // Shortened so the real transfers end quickly; the simulated case below keeps the 10 s.
-    m_api->m_fRequestTimeOut = 0.2f;
+    // Frames pace themselves while the host is silent; a short bound keeps 30 s of them quick.
+    engine::WebRequest::SetFrameWaitBound(0.002);
+    double start = engine::Time::UnscaledTime();
     SendLogin("parent@example.com");
-    ASSERT_TRUE(StepUntil([&] { return !m_loginResults.empty(); }, 300));
+    ASSERT_TRUE(StepUntil([&] { return !m_loginResults.empty(); }, 2000));
 
+    double elapsed = engine::Time::UnscaledTime() - start;
+    EXPECT_GE(elapsed, 30.0);
+    EXPECT_LT(elapsed, 30.5);
     EXPECT_EQ(m_server.RequestCount(), 3u);
     EXPECT_EQ(Tracked("APIFailed"), std::vector<std::string>(3, FailureEvent("Login", "", LoginBody("parent@example.com"))));
     EXPECT_EQ(m_loginResults, std::vector<bool>{false});

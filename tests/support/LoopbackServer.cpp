@@ -4,7 +4,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace testsupport {
@@ -30,7 +32,22 @@ LoopbackServer::LoopbackServer() : m_server(std::make_unique<httplib::Server>())
         Serve(request, answer);
         out.status = answer.status;
         for (const auto& [key, value] : answer.headers) out.set_header(key, value);
-        out.set_content(answer.body, answer.contentType);
+        if (answer.pieceBytes == 0 && answer.silentAfterBytes >= answer.body.size()) {
+            out.set_content(answer.body, answer.contentType);
+            return;
+        }
+        auto body = std::make_shared<std::string>(std::move(answer.body));
+        out.set_content_provider(body->size(), answer.contentType,
+                                 [this, body, answer](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     if (offset >= answer.silentAfterBytes) {
+                                         WaitUnlessStopping(-1);
+                                         return false;
+                                     }
+                                     if (offset > 0 && !WaitUnlessStopping(answer.pieceDelaySeconds)) return false;
+                                     size_t piece = answer.pieceBytes > 0 ? answer.pieceBytes : length;
+                                     size_t size = std::min({length, piece, answer.silentAfterBytes - offset});
+                                     return sink.write(body->data() + offset, size);
+                                 });
     };
     m_server->Get(".*", route);
     m_server->Post(".*", route);
@@ -98,10 +115,17 @@ void LoopbackServer::Serve(const LoopbackRequest& request, LoopbackAnswer& answe
         return;
     }
     answer = handler(request);
-    if (answer.delaySeconds > 0) {
-        std::unique_lock lock(m_mutex);
-        m_stopped.wait_for(lock, std::chrono::duration<double>(answer.delaySeconds), [this] { return m_stopping; });
+    if (answer.delaySeconds > 0) WaitUnlessStopping(answer.delaySeconds);
+}
+
+bool LoopbackServer::WaitUnlessStopping(double seconds) {
+    std::unique_lock lock(m_mutex);
+    if (seconds < 0) {
+        m_stopped.wait(lock, [this] { return m_stopping; });
+    } else if (seconds > 0) {
+        m_stopped.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return m_stopping; });
     }
+    return !m_stopping;
 }
 
 }  // namespace testsupport

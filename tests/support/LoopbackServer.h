@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -40,6 +42,12 @@ struct LoopbackAnswer {
     // Real seconds before answering; cut short when the server stops, so a long delay
     // stands for a host that never answers.
     double delaySeconds = 0;
+    // The body (its full length declared) goes out in pieces of this many bytes (0: at once),
+    // `pieceDelaySeconds` of real time apart. Once `silentAfterBytes` of it are out the host
+    // goes silent, holding the connection open until the server stops.
+    size_t pieceBytes = 0;
+    double pieceDelaySeconds = 0;
+    size_t silentAfterBytes = SIZE_MAX;
 };
 
 // An HTTP server on 127.0.0.1 with an ephemeral port, serving from a background thread until
@@ -68,6 +76,8 @@ public:
 
 private:
     void Serve(const LoopbackRequest& request, LoopbackAnswer& answer);
+    // False once the server is stopping, at once or during the wait.
+    bool WaitUnlessStopping(double seconds);
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;

@@ -1,6 +1,7 @@
 #include "engine/net/bundles/BundleCache.h"
 
 #include "engine/log/Debug.h"
+#include "engine/net/bundles/BundleCacheWriter.h"
 #include "engine/net/bundles/BundleDigest.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
@@ -67,14 +68,28 @@ std::optional<std::filesystem::path> BundleCache::FileFor(std::string_view name,
     return *folder / (std::string(digest) + std::string(kExtension));
 }
 
+std::shared_ptr<BundleCacheWriter> BundleCache::BeginIn(std::string_view name, bool constant, std::string_view digest,
+                                                        std::string* error) {
+    auto file = FileFor(name, constant, digest, error);
+    if (!file) return nullptr;
+    std::shared_ptr<BundleCacheWriter> writer(
+        new BundleCacheWriter(std::string(name), std::string(digest), *file, m_maxBundleBytes));
+    if (!writer->Open()) {
+        if (error) *error = writer->Error();
+        return nullptr;
+    }
+    return writer;
+}
+
 bool BundleCache::StoreIn(std::string_view name, bool constant, std::string_view digest, std::string_view bytes,
                           std::string* error) {
-    auto file = FileFor(name, constant, digest, error);
-    if (!file) return false;
-    if (bytes.size() > m_maxBundleBytes) return Refuse(error, fmt::format("bundle {} too large", name));
-    if (BundleDigest::Compute(bytes) != digest) return Refuse(error, fmt::format("digest mismatch for {}", name));
-    if (!AtomicFile::Write(*file, bytes)) return Refuse(error, fmt::format("could not write bundle {}", name));
-    return true;
+    auto writer = BeginIn(name, constant, digest, error);
+    if (!writer) return false;
+    if (!writer->Write(bytes)) {
+        if (error) *error = writer->Error();
+        return false;
+    }
+    return writer->Commit(error);
 }
 
 std::optional<std::string> BundleCache::LoadFrom(std::string_view name, bool constant, std::string_view digest,
@@ -128,6 +143,11 @@ bool BundleCache::Store(std::string_view name, std::string_view digest, std::str
 }
 bool BundleCache::Store(Constant name, std::string_view digest, std::string_view bytes, std::string* error) {
     return StoreIn(name.name, true, digest, bytes, error);
+}
+
+std::shared_ptr<BundleCacheWriter> BundleCache::BeginStore(std::string_view name, std::string_view digest,
+                                                           std::string* error) {
+    return BeginIn(name, false, digest, error);
 }
 
 std::optional<std::string> BundleCache::Load(std::string_view name, std::string_view digest, std::string* error) {

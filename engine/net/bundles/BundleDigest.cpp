@@ -3,13 +3,31 @@
 #include <openssl/evp.h>
 
 namespace engine {
+namespace {
 
-std::string BundleDigest::Compute(std::string_view bytes) {
+EVP_MD_CTX* Context(void* context) { return static_cast<EVP_MD_CTX*>(context); }
+
+}  // namespace
+
+BundleDigest::BundleDigest() : m_context(EVP_MD_CTX_new()) {
+    m_failed = m_context == nullptr || EVP_DigestInit_ex(Context(m_context), EVP_sha256(), nullptr) != 1;
+}
+
+BundleDigest::~BundleDigest() { EVP_MD_CTX_free(Context(m_context)); }
+
+void BundleDigest::Update(std::string_view bytes) {
+    if (m_failed || bytes.empty()) return;
+    m_failed = EVP_DigestUpdate(Context(m_context), bytes.data(), bytes.size()) != 1;
+}
+
+std::string BundleDigest::Finish() {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1 || length < 16) {
+    if (m_failed || EVP_DigestFinal_ex(Context(m_context), digest, &length) != 1 || length < 16) {
+        m_failed = true;
         return {};
     }
+    m_failed = true;  // spent
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
     text.reserve(32);
@@ -18,6 +36,12 @@ std::string BundleDigest::Compute(std::string_view bytes) {
         text += kHex[digest[i] & 0x0f];
     }
     return text;
+}
+
+std::string BundleDigest::Compute(std::string_view bytes) {
+    BundleDigest digest;
+    digest.Update(bytes);
+    return digest.Finish();
 }
 
 bool BundleDigest::IsWellFormed(std::string_view digest) {
