@@ -9,10 +9,13 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "services/AssetBundleManager.h"
 #include "services/DinoAPIManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,10 +40,8 @@ int Driver::Run() {
         }
         m_tempData = data = pattern;
     }
-    std::error_code created;
-    std::filesystem::create_directories(data, created);
-    if (created) {
-        std::cerr << "dinoglobe: error: cannot use data folder " << data << ": " << created.message() << "\n";
+    if (!engine::AtomicFile::CreateFolders(data)) {
+        std::cerr << "dinoglobe: error: cannot use data folder " << data << ": " << std::strerror(errno) << "\n";
         return 2;
     }
     m_options.platform.persistentDataPath = data;
