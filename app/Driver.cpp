@@ -64,6 +64,7 @@ int Driver::Run() {
     engine::Platform::Boot(m_options.platform);
     ResetAppStatics();
     RegisterAppTypes(engine::TypeRegistry::Instance());
+    Zentor::Dino::DebugAccessSettings::Load(m_options.debugAccess);
 
     // The local host serves the packed built-in bundles and answers the web API, so every
     // language can be run end to end without outside hosts.
