@@ -16,5 +16,8 @@ test: deps
 	@cmake --build --preset asan
 	@ctest --preset asan
 
-bench: build
-	@for b in build/default/bench_*; do $$b; done
+# Benchmarks measure the optimised build.
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release >&2
+	@for b in build/release/bench_*; do $$b; done
