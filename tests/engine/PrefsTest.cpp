@@ -5,6 +5,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/storage/Utf8Text.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -17,6 +18,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Through fmt: g++ 12 at -O3 takes "literal" + std::string for an overlapping copy.
+std::string Numbered(std::string_view prefix, size_t i) { return fmt::format("{}{}", prefix, i); }
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -210,8 +214,8 @@ TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
                                               "line\nbreak\ttab", R"({"json":"inside"})"};
     Prefs::SetInt("IntMin", std::numeric_limits<std::int32_t>::min());
     Prefs::SetInt("IntMax", std::numeric_limits<std::int32_t>::max());
-    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat("F" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString("S" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat(Numbered("F", i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString(Numbered("S", i), strings[i]);
     Prefs::SetInt("ключ 🔑", 42);
     ASSERT_TRUE(Prefs::Save());
     const std::vector<std::string> keys = Prefs::Keys();
@@ -222,14 +226,14 @@ TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
     EXPECT_EQ(Prefs::GetInt("IntMin"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(Prefs::GetInt("IntMax"), std::numeric_limits<std::int32_t>::max());
     for (size_t i = 0; i < floats.size(); ++i) {
-        const float loaded = Prefs::GetFloat("F" + std::to_string(i), 12345.0f);
+        const float loaded = Prefs::GetFloat(Numbered("F", i), 12345.0f);
         if (std::isnan(floats[i])) {
             EXPECT_TRUE(std::isnan(loaded));
         } else {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
         }
     }
-    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString("S" + std::to_string(i)), strings[i]);
+    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString(Numbered("S", i)), strings[i]);
     EXPECT_EQ(Prefs::GetInt("ключ 🔑"), 42);
 
     // Floats are stored in their short form with their type.
