@@ -16,8 +16,9 @@ test: deps
 	@cmake --build --preset asan
 	@ctest --preset asan
 
-# Benchmarks measure the optimised build.
+# Benchmarks measure the optimised build; one program per bench/*.cpp.
+BENCHES := $(basename $(notdir $(wildcard bench/*.cpp)))
 bench: deps
 	@cmake --preset release >/dev/null
-	@cmake --build --preset release >&2
-	@for b in build/release/bench_*; do $$b; done
+	@cmake --build --preset release --target $(BENCHES) >&2
+	@for b in $(BENCHES); do build/release/$$b; done
