@@ -16,5 +16,9 @@ test: deps
 	@cmake --build --preset asan
 	@ctest --preset asan
 
-bench: build
-	@for b in build/default/bench_*; do $$b; done
+# Benchmarks measure the optimised build; one program per bench/*.cpp.
+BENCHES := $(basename $(notdir $(wildcard bench/*.cpp)))
+bench: deps
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target $(BENCHES) >&2
+	@for b in $(BENCHES); do build/release/$$b; done

@@ -18,6 +18,7 @@
 #include "globe/GlobeScanTypes.h"
 #include "services/AccountTypes.h"
 #include "services/AssetBundleManager.h"
+#include "services/DebugAccessSettings.h"
 #include "services/DinoAPIManager.h"
 #include "services/DinoGradeSelectionHandler.h"
 #include "services/DinoHelpHandler.h"
@@ -68,4 +69,5 @@ void ResetAppStatics() {
     Zentor::Dino::InternetNeededPopupHandler::ResetForTests();
     Zentor::Dino::DinoHelpHandler::ResetForTests();
     Mintaloom::MintaloomLoginManager::ResetForTests();
+    Zentor::Dino::DebugAccessSettings::ResetForTests();
 }

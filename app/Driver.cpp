@@ -9,10 +9,13 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Platform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "services/AssetBundleManager.h"
 #include "services/DinoAPIManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -37,10 +40,8 @@ int Driver::Run() {
         }
         m_tempData = data = pattern;
     }
-    std::error_code created;
-    std::filesystem::create_directories(data, created);
-    if (created) {
-        std::cerr << "dinoglobe: error: cannot use data folder " << data << ": " << created.message() << "\n";
+    if (!engine::AtomicFile::CreateFolders(data)) {
+        std::cerr << "dinoglobe: error: cannot use data folder " << data << ": " << std::strerror(errno) << "\n";
         return 2;
     }
     m_options.platform.persistentDataPath = data;
@@ -65,6 +66,7 @@ int Driver::Run() {
     engine::Platform::Boot(m_options.platform);
     ResetAppStatics();
     RegisterAppTypes(engine::TypeRegistry::Instance());
+    Zentor::Dino::DebugAccessSettings::Load(m_options.debugAccess);
 
     // The local host serves the packed built-in bundles and answers the web API, so every
     // language can be run end to end without outside hosts.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/PlatformSettings.h"
+#include "services/DebugAccessSettings.h"
 
 #include <string>
 
@@ -14,4 +15,6 @@ struct DriverOptions {
     std::string apiHost = "local";
     std::string contentHost = "local";
     engine::PlatformSettings platform;
+    // Given on the command line; they win over the data folder's settings file.
+    Zentor::Dino::DebugAccessSettings::Values debugAccess;
 };

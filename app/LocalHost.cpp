@@ -1,6 +1,7 @@
 #include "app/LocalHost.h"
 
 #include "core/GameConfig.h"
+#include "engine/storage/AtomicFile.h"
 #include "services/ContentBundlePacker.h"
 #include "services/DinoAPIManager.h"
 
@@ -8,13 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <fstream>
-#include <system_error>
 
 namespace {
 
 // Account calls carry an e-mail and a short text; anything larger is refused by the server.
 constexpr size_t kMaxBodyBytes = 64 * 1024;
+// Owner-only: the login call carries the grown-up's e-mail address.
+constexpr unsigned kRecordPermissions = 0600;
 
 }  // namespace
 
@@ -93,15 +94,10 @@ void LocalHost::Record(const std::string& method, const std::string& path, const
     call["method"] = method;
     call["path"] = path;
     call["body"] = body;
-    std::error_code code;
-    std::filesystem::create_directories(m_recordDir, code);
     const std::filesystem::path target = m_recordDir / (std::string(number) + "-" + name + ".json");
-    const std::filesystem::path temp = target.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        // Bodies are user text and may not be valid UTF-8.
-        out << call.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
-        if (!out.good()) return;
+    // Bodies are user text and may not be valid UTF-8.
+    const std::string text = call.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    if (!engine::AtomicFile::Write(target, text, kRecordPermissions)) {
+        std::fprintf(stderr, "dinoglobe: local host: cannot record %s\n", target.c_str());
     }
-    std::filesystem::rename(temp, target, code);
 }

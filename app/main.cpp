@@ -54,6 +54,14 @@ int main(int argc, char** argv) {
     cli.add_option("--app-version", options.platform.appVersion, "app version text");
     cli.add_option("--device-name", options.platform.deviceName, "device name");
     cli.add_option("--device-model", options.platform.deviceModel, "device model");
+    std::string debugTesterSuffix;
+    std::string debugAccount;
+    CLI::Option* suffixOption = cli.add_option(
+        "--debug-tester-suffix", debugTesterSuffix,
+        "e-mail ending that marks a debug tester at login (default: the data folder's settings.json, else none)");
+    CLI::Option* accountOption = cli.add_option(
+        "--debug-account", debugAccount,
+        "account address that keeps room AR's debug overlay (default: the data folder's settings.json, else none)");
 
     try {
         cli.parse(argc, argv);
@@ -76,6 +84,8 @@ int main(int argc, char** argv) {
         std::cerr << "dinoglobe: error: run needs a script file\n";
         return 2;
     }
+    if (suffixOption->count() > 0) options.debugAccess.debugTesterSuffix = debugTesterSuffix;
+    if (accountOption->count() > 0) options.debugAccess.debugAccountAddress = debugAccount;
     options.platform.seed = seed;
     options.platform.offline = offline;
     return Driver(options).Run();

@@ -89,11 +89,7 @@ bool MintaloomLoginManager::SaveUserData() {
     return true;
 }
 
-void MintaloomLoginManager::ClearUserData() {
-    const std::filesystem::path file = UserFilePath();
-    std::error_code ignored;
-    if (std::filesystem::exists(file, ignored)) std::filesystem::remove(file, ignored);
-}
+void MintaloomLoginManager::ClearUserData() { engine::AtomicFile::Remove(UserFilePath()); }
 
 bool MintaloomLoginManager::ShowLoginScreen(const std::string& templateName, const std::string& emailToPrefill,
                                             bool showBackButton, MintaloomLoginSource source) {

@@ -62,8 +62,8 @@ public:
     MintaloomUser& User() { return m_refUser; }
     bool IsLoginUIShown() const { return m_refGOLoginUI.IsAlive(); }
 
-    // The e-mail ending that marks a debug tester; empty (the default) marks nobody. Never
-    // logged or shown.
+    // The e-mail ending that marks a debug tester; empty (the default) marks nobody. Set at
+    // start from the deployment's settings (DebugAccessSettings); never logged or shown.
     static void SetDebugTesterSuffix(const std::string& a_strSuffix);
     // Whether the e-mail ends with the suffix and has something before it.
     static bool HasDebugTesterSuffix(const std::string& a_strEmail);

@@ -1,44 +1,9 @@
 #include "services/MintaloomUserRecordFile.h"
 
+#include "engine/storage/Utf8Text.h"
+
 namespace Mintaloom {
 namespace {
-
-bool IsUtf8(std::string_view a_strText) {
-    size_t i = 0;
-    while (i < a_strText.size()) {
-        const auto lead = static_cast<unsigned char>(a_strText[i]);
-        size_t extra = 0;
-        char32_t codePoint = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            codePoint = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            codePoint = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            codePoint = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= a_strText.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(a_strText[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values past the last code point.
-        static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
-        if (codePoint < kMinimum[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
-        }
-        i += extra + 1;
-    }
-    return true;
-}
 
 void PutU16(std::string& a_refOut, std::uint16_t a_iValue) {
     a_refOut.push_back(static_cast<char>(a_iValue & 0xFF));
@@ -50,7 +15,9 @@ void PutU32(std::string& a_refOut, std::uint32_t a_iValue) {
 }
 
 bool PutText(std::string& a_refOut, const std::string& a_strText) {
-    if (a_strText.size() > MintaloomUserRecordFile::MAX_TEXT_BYTES || !IsUtf8(a_strText)) return false;
+    if (a_strText.size() > MintaloomUserRecordFile::MAX_TEXT_BYTES || !engine::Utf8Text::IsValid(a_strText)) {
+        return false;
+    }
     PutU32(a_refOut, static_cast<std::uint32_t>(a_strText.size()));
     a_refOut += a_strText;
     return true;
@@ -103,7 +70,8 @@ public:
     bool Text(std::string& a_refOut) {
         std::uint32_t length = 0;
         std::string_view b;
-        if (!U32(length) || length > MintaloomUserRecordFile::MAX_TEXT_BYTES || !Take(length, b) || !IsUtf8(b)) {
+        if (!U32(length) || length > MintaloomUserRecordFile::MAX_TEXT_BYTES || !Take(length, b) ||
+            !engine::Utf8Text::IsValid(b)) {
             return false;
         }
         a_refOut.assign(b);

@@ -3,16 +3,15 @@
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
 #include "engine/runtime/Time.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/FloatText.h"
 #include "engine/storage/Paths.h"
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
+#include <fstream>
+#include <optional>
 #include <system_error>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -27,6 +26,8 @@ struct AnalyticsState {
     std::vector<std::string> identifies;
     std::vector<std::size_t> flushPositions;
     std::size_t firstQueued = 0;
+    // Whether the log's end was checked since launch (and since the last failed append).
+    bool endChecked = false;
 };
 
 AnalyticsState& State() {
@@ -34,27 +35,48 @@ AnalyticsState& State() {
     return state;
 }
 
-// 0 on success, else the errno of the failing call.
-int AppendAll(const std::filesystem::path& file, const std::string& text) {
-    std::error_code folderError;
-    std::filesystem::create_directories(file.parent_path(), folderError);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd < 0) return errno;
-    const char* data = text.data();
-    size_t left = text.size();
-    int error = 0;
-    while (left > 0 && error == 0) {
-        ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno != EINTR) error = errno;
-            continue;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
+// Owner-only: events carry the grown-up's e-mail address.
+constexpr unsigned kLogPermissions = 0600;
+
+// The offset just past the last newline before `end`; 0 when there is none. Reads backwards
+// in chunks, so a long log costs one chunk.
+std::optional<std::uintmax_t> LineStartBefore(std::ifstream& in, std::uintmax_t end) {
+    constexpr std::uintmax_t kChunk = 4096;
+    std::string chunk;
+    while (end > 0) {
+        const std::uintmax_t begin = end > kChunk ? end - kChunk : 0;
+        chunk.resize(static_cast<std::size_t>(end - begin));
+        in.seekg(static_cast<std::streamoff>(begin));
+        if (!in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) return std::nullopt;
+        if (auto newline = chunk.rfind('\n'); newline != std::string::npos) return begin + newline + 1;
+        end = begin;
     }
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
+    return 0;
+}
+
+// A crash can leave the last line torn, or zero-filled by the file system, and the next
+// event would be glued onto it. Such a line is cut back to the newline before it; a whole
+// event that only lost its newline gets it back. False when the log could not be read or
+// mended, so nothing is appended to it.
+bool MendLastLine(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return !std::filesystem::exists(file, error) && !error;
+    if (size == 0) return true;
+    std::ifstream in(file, std::ios::binary);
+    char last = 0;
+    if (!in.seekg(static_cast<std::streamoff>(size - 1)) || !in.get(last)) return false;
+    const std::uintmax_t end = last == '\n' ? size - 1 : size;
+    const std::optional<std::uintmax_t> start = LineStartBefore(in, end);
+    if (!start) return false;
+    std::string line(static_cast<std::size_t>(end - *start), '\0');
+    in.seekg(static_cast<std::streamoff>(*start));
+    if (!in.read(line.data(), static_cast<std::streamsize>(line.size()))) return false;
+    in.close();
+    const bool whole = Json::parse(line, nullptr, false).is_object();
+    if (whole) return last == '\n' || AtomicFile::Append(file, "\n", kLogPermissions);
+    Debug::EngineLog(fmt::format("Analytics: cutting a torn last line of {} bytes from {}", line.size(), file.string()));
+    return AtomicFile::Truncate(file, *start);
 }
 
 struct ToJsonVisitor {
@@ -122,9 +144,13 @@ void AnalyticsClient::Flush() {
         lines += '\n';
     }
     const std::filesystem::path file = FilePath();
-    if (int error = AppendAll(file, lines); error != 0) {
-        // The events stay queued for the next flush.
-        Debug::EngineLog(fmt::format("Analytics: cannot append to {}: {}", file.string(), std::strerror(error)));
+    state.endChecked = state.endChecked || MendLastLine(file);
+    if (!state.endChecked || !AtomicFile::Append(file, lines, kLogPermissions)) {
+        // The events stay queued for the next flush; the file holds none of them, and its end
+        // is checked again in case cutting back failed too.
+        Debug::EngineLog(fmt::format("Analytics: cannot append to {}; {} events stay queued", file.string(),
+                                     state.tracked.size() - state.firstQueued));
+        state.endChecked = false;
         return;
     }
     state.firstQueued = state.tracked.size();

@@ -25,6 +25,8 @@ void Transcript::Write(std::string_view line) {
     for (auto& [token, sink] : snapshot) sink(text);
 }
 
+bool Transcript::HasSinks() { return !Sinks().sinks.empty(); }
+
 int Transcript::AddSink(Sink sink) {
     int token = Sinks().next++;
     Sinks().sinks.emplace(token, std::move(sink));

@@ -13,6 +13,8 @@ public:
     using Sink = std::function<void(const std::string&)>;
 
     static void Write(std::string_view line);
+    // Whether any sink is attached: a writer may skip composing a line nobody reads.
+    static bool HasSinks();
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
 

@@ -71,7 +71,10 @@ void Application::StepFrame(double dt) {
         return;
     }
     Enter(FramePhase::Clocks);
-    Time::AdvanceFrame(dt);
+    if (!Time::AdvanceFrame(dt)) {
+        Enter(FramePhase::Idle);
+        return;
+    }
 
     Enter(FramePhase::PlatformEvents);
     Input::BeginFrame();

@@ -11,7 +11,8 @@ enum class FramePhase { Idle, Clocks, PlatformEvents, Start, Update, Routines, A
 // The frame loop and the app's run state.
 class Application {
 public:
-    // One frame of the given length; the default is one frame at the target frame rate.
+    // One frame of the given length; the default is one frame at the target frame rate. A
+    // length that is negative or not finite is refused (logged) and no frame runs.
     static void StepFrame();
     static void StepFrame(double dt);
     static FramePhase CurrentPhase();
@@ -24,7 +25,7 @@ public:
     static void Pause();
     static void Resume();
     static bool IsPaused();
-    // Real time passing while in the background.
+    // Real time passing while in the background; refused like a frame length.
     static void AdvanceBackgroundTime(double seconds);
 
     // Tears every engine service down to its fresh state (tests replay launches with it).

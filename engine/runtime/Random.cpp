@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -23,7 +25,11 @@ uint32_t Random::NextUInt() { return static_cast<uint32_t>(Stream()()); }
 
 float Random::Value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    // Float rounding can carry a draw near the top one step past the far end.
+    const float value = min + (max - min) * Value();
+    return std::clamp(value, std::min(min, max), std::max(min, max));
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

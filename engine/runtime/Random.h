@@ -13,7 +13,7 @@ namespace engine {
 class Random {
 public:
     static void InitState(uint32_t seed);
-    // Inclusive of both ends.
+    // Inclusive of both ends, never past either.
     static float Range(float min, float max);
     // Inclusive of min, exclusive of max; min when the range is empty.
     static int Range(int min, int max);

@@ -1,6 +1,11 @@
 #include "engine/runtime/Time.h"
 
+#include "engine/log/Debug.h"
+
+#include <fmt/format.h>
+
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,12 +26,24 @@ ClockState& State() {
     return state;
 }
 
+bool IsValidStep(std::string_view what, double seconds) {
+    if (std::isfinite(seconds) && seconds >= 0) return true;
+    Debug::LogError(fmt::format("Time: {} of {} s refused; the clocks did not move.", what, seconds));
+    return false;
+}
+
 }  // namespace
 
 float Time::DeltaTime() { return State().deltaTime; }
 double Time::TimeAsDouble() { return State().scaledTime; }
 float Time::TimeScale() { return State().timeScale; }
-void Time::SetTimeScale(float scale) { State().timeScale = scale < 0 ? 0 : scale; }
+void Time::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) {
+        Debug::LogError(fmt::format("Time: time scale {} refused; it stays {}.", scale, State().timeScale));
+        return;
+    }
+    State().timeScale = scale < 0 ? 0 : scale;
+}
 float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
 double Time::UnscaledTime() { return State().unscaledTime; }
 double Time::RealtimeSinceStartup() { return State().realtime; }
@@ -38,7 +55,8 @@ DateTime Time::Now() {
 void Time::SetStartTime(const DateTime& start) { State().start = start; }
 int64_t Time::FrameCount() { return State().frameCount; }
 
-void Time::AdvanceFrame(double dt) {
+bool Time::AdvanceFrame(double dt) {
+    if (!IsValidStep("a frame", dt)) return false;
     auto& s = State();
     double scaled = dt * s.timeScale;
     s.scaledTime += scaled;
@@ -47,9 +65,14 @@ void Time::AdvanceFrame(double dt) {
     s.deltaTime = static_cast<float>(scaled);
     s.unscaledDeltaTime = static_cast<float>(dt);
     ++s.frameCount;
+    return true;
 }
 
-void Time::AdvanceRealTime(double seconds) { State().realtime += seconds; }
+bool Time::AdvanceRealTime(double seconds) {
+    if (!IsValidStep("a real-time step", seconds)) return false;
+    State().realtime += seconds;
+    return true;
+}
 
 void Time::Reset() {
     DateTime start = State().start;

@@ -15,6 +15,7 @@ public:
     static double TimeAsDouble();
     static float TimeSinceLevelStart() { return static_cast<float>(TimeAsDouble()); }
     static float TimeScale();
+    // Negative scales stop game time; a scale that is not finite is refused and logged.
     static void SetTimeScale(float scale);
 
     // Unscaled frame time: never includes time spent in the background.
@@ -30,9 +31,10 @@ public:
 
     static int64_t FrameCount();
 
-    // Frame loop and test side.
-    static void AdvanceFrame(double dt);
-    static void AdvanceRealTime(double seconds);
+    // Frame loop and test side. A step that is negative or not finite would run the clocks
+    // back or turn them NaN: it is refused, logged, and false.
+    static bool AdvanceFrame(double dt);
+    static bool AdvanceRealTime(double seconds);
     static void Reset();
 };
 

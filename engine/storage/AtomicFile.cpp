@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,9 +17,25 @@
 namespace engine {
 namespace {
 
-bool& StopBeforeRename() {
-    static bool stop = false;
-    return stop;
+struct Hooks {
+    bool stopBeforeRename = false;
+    bool failWrite = false;
+    std::size_t bytesLanded = 0;
+    bool failFileSync = false;
+    bool failFolderSync = false;
+};
+
+Hooks& TestHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+// Consumes an armed hook: true (with errno set as the disk would) when the step must fail.
+bool Injected(bool& armed) {
+    if (!armed) return false;
+    armed = false;
+    errno = EIO;
+    return true;
 }
 
 void Fail(std::string_view what, const std::filesystem::path& path, int error) {
@@ -26,6 +43,8 @@ void Fail(std::string_view what, const std::filesystem::path& path, int error) {
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
+    const bool failing = Injected(TestHooks().failWrite);
+    if (failing) bytes = bytes.substr(0, std::min(TestHooks().bytesLanded, bytes.size()));
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -37,14 +56,35 @@ bool WriteAll(int fd, std::string_view bytes) {
         data += written;
         left -= static_cast<size_t>(written);
     }
-    return true;
+    if (failing) errno = EIO;
+    return !failing;
 }
+
+bool SyncOpenFile(int fd) { return !Injected(TestHooks().failFileSync) && ::fsync(fd) == 0; }
 
 bool SyncFile(const std::filesystem::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    bool ok = SyncOpenFile(fd);
+    int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) errno = error;
+    return ok;
+}
+
+// Creates an empty file and makes its name durable before anything is written to it, so that
+// bytes synced later cannot lose their file to a crash. -1 (errno set) when it could not.
+int CreateDurably(const std::filesystem::path& file, mode_t mode) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) return -1;
+    if (::fchmod(fd, mode) != 0 || !AtomicFile::SyncFolder(file.parent_path())) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(file.c_str());
+        errno = error;
+        return -1;
+    }
+    return fd;
 }
 
 }  // namespace
@@ -55,7 +95,7 @@ bool AtomicFile::SyncFolder(const std::filesystem::path& folder) {
         Fail("opening folder", folder, errno);
         return false;
     }
-    bool ok = ::fsync(fd) == 0;
+    bool ok = !Injected(TestHooks().failFolderSync) && ::fsync(fd) == 0;
     if (!ok) Fail("syncing folder", folder, errno);
     ::close(fd);
     return ok;
@@ -79,8 +119,8 @@ bool AtomicFile::Commit(const std::filesystem::path& temp, const std::filesystem
         ::unlink(temp.c_str());
         return false;
     }
-    if (StopBeforeRename()) {
-        StopBeforeRename() = false;
+    if (TestHooks().stopBeforeRename) {
+        TestHooks().stopBeforeRename = false;
         return false;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
@@ -89,6 +129,43 @@ bool AtomicFile::Commit(const std::filesystem::path& temp, const std::filesystem
         return false;
     }
     return SyncFolder(target.parent_path());
+}
+
+bool AtomicFile::Append(const std::filesystem::path& file, std::string_view bytes, unsigned permissions) {
+    if (!CreateFolders(file.parent_path())) return false;
+    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 && errno == ENOENT) fd = CreateDurably(file, static_cast<mode_t>(permissions & 07777));
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        Fail("opening", file, errno);
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    const bool ok = WriteAll(fd, bytes) && SyncOpenFile(fd);
+    if (!ok) {
+        Fail("appending to", file, errno);
+        if (::ftruncate(fd, info.st_size) != 0 || !SyncOpenFile(fd)) Fail("cutting back", file, errno);
+    }
+    // The bytes are synced (or cut back): closing cannot lose them any more.
+    ::close(fd);
+    return ok;
+}
+
+bool AtomicFile::Truncate(const std::filesystem::path& file, std::uintmax_t size) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    bool ok = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(size)) == 0 && SyncOpenFile(fd);
+    if (!ok) Fail("cutting back", file, errno);
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
+bool AtomicFile::Remove(const std::filesystem::path& file) {
+    if (::unlink(file.c_str()) != 0) {
+        if (errno == ENOENT) return true;
+        Fail("removing", file, errno);
+        return false;
+    }
+    return SyncFolder(file.parent_path());
 }
 
 std::filesystem::path AtomicFile::TempPathFor(const std::filesystem::path& target) {
@@ -142,14 +219,33 @@ bool AtomicFile::SetAside(const std::filesystem::path& path, std::filesystem::pa
             return false;
         }
         if (movedTo != nullptr) *movedTo = candidate;
+        // The file has moved either way; a failed sync is reported and only risks finding it
+        // in its old place after a crash, where the next launch sets it aside again.
+        SyncFolder(path.parent_path());
         return true;
     }
     Debug::EngineLog(fmt::format("AtomicFile: no free name to set aside {}", path.string()));
     return false;
 }
 
-void AtomicFile::StopNextWriteBeforeRename() { StopBeforeRename() = true; }
+void AtomicFile::StopNextWriteBeforeRename() { TestHooks().stopBeforeRename = true; }
 
-void AtomicFile::Reset() { StopBeforeRename() = false; }
+void AtomicFile::FailNext(Fault fault, std::size_t bytesLanded) {
+    Hooks& hooks = TestHooks();
+    switch (fault) {
+        case Fault::Write:
+            hooks.failWrite = true;
+            hooks.bytesLanded = bytesLanded;
+            break;
+        case Fault::FileSync:
+            hooks.failFileSync = true;
+            break;
+        case Fault::FolderSync:
+            hooks.failFolderSync = true;
+            break;
+    }
+}
+
+void AtomicFile::Reset() { TestHooks() = Hooks{}; }
 
 }  // namespace engine

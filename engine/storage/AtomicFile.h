@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,9 +11,11 @@ namespace engine {
 
 // Whole-file reads and crash-safe writes of stored state. A write goes to "<name>.tmp" beside
 // the target, is flushed to disk and then renamed over the target, so a reader sees either
-// the old file or the new one, never a mix.
+// the old file or the new one, never a mix. Every writer of stored state goes through here.
 class AtomicFile {
 public:
+    enum class Fault { Write, FileSync, FolderSync };
+
     // Creates missing parent folders. The file gets exactly `permissions`.
     static bool Write(const std::filesystem::path& target, std::string_view bytes,
                       unsigned permissions = 0644);
@@ -27,6 +31,17 @@ public:
     // Makes the entries of a folder (new files, renames) durable.
     static bool SyncFolder(const std::filesystem::path& folder);
 
+    // Appends all of `bytes` durably or nothing: when a write or the sync fails, the file is
+    // cut back to its old size, so a retry writes the bytes once. A file it creates gets
+    // `permissions`, and its name is made durable before anything is written to it.
+    static bool Append(const std::filesystem::path& file, std::string_view bytes, unsigned permissions = 0644);
+
+    // Cuts a file back to `size` bytes and syncs it.
+    static bool Truncate(const std::filesystem::path& file, std::uintmax_t size);
+
+    // Deletes a file durably; a missing file is fine.
+    static bool Remove(const std::filesystem::path& file);
+
     // Nothing when the file is missing or cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& path);
 
@@ -39,6 +54,9 @@ public:
     // Test hook: the next Write stops after writing the temp file, as if the process died
     // before the rename, and reports failure.
     static void StopNextWriteBeforeRename();
+    // Test hook: the next step of that kind fails with an I/O error, as on a failing disk; a
+    // failing write lands the first `bytesLanded` bytes it was given.
+    static void FailNext(Fault fault, std::size_t bytesLanded = 0);
     static void Reset();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/FloatText.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Utf8Text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,9 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// Reading needs no member order; a sorted object finds each member in log time, where the
+// ordered one searches them all and would make a load quadratic in the number of keys.
+using ReadJson = nlohmann::json;
 using Value = std::variant<std::int32_t, float, std::string>;
 
 constexpr int kFormatVersion = 1;
@@ -27,6 +31,9 @@ constexpr unsigned kFilePermissions = 0600;
 
 struct PrefsState {
     std::map<std::string, Value, std::less<>> values;
+    // What the file holds as far as this store knows: a save that would write the same bytes
+    // writes nothing.
+    std::optional<std::string> savedBytes;
     bool dirty = false;
     bool saveFailing = false;
     // A corrupt file that could not be renamed at load; it must move before any save.
@@ -49,14 +56,41 @@ std::string Text(const Value& value) {
     return Transcript::Escape(std::get<std::string>(value));
 }
 
+// NaN is one value to a user, and 0 and -0 are two: floats compare by what is stored.
+bool SameValue(const Value& a, const Value& b) {
+    const float* fa = std::get_if<float>(&a);
+    const float* fb = std::get_if<float>(&b);
+    if (fa == nullptr || fb == nullptr) return a == b;
+    if (std::isnan(*fa) || std::isnan(*fb)) return std::isnan(*fa) && std::isnan(*fb);
+    return std::signbit(*fa) == std::signbit(*fb) && *fa == *fb;
+}
+
+// The file is JSON, which holds UTF-8 only; other text would come back changed, so it is
+// refused rather than stored.
+bool Storable(std::string_view key, const Value& value) {
+    if (!Utf8Text::IsValid(key)) {
+        Debug::LogWarning("A preference was not set: its key is not valid UTF-8.");
+        return false;
+    }
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text != nullptr && !Utf8Text::IsValid(*text)) {
+        Debug::LogWarning(fmt::format("Preference {} was not set: its text is not valid UTF-8.", key));
+        return false;
+    }
+    return true;
+}
+
 void Store(std::string_view key, Value value) {
-    Transcript::Write(fmt::format("prefs set {} {}", Transcript::Escape(key), Text(value)));
+    if (!Storable(key, value)) return;
+    if (Transcript::HasSinks()) {
+        Transcript::Write(fmt::format("prefs set {} {}", Transcript::Escape(key), Text(value)));
+    }
     auto& values = State().values;
     auto it = values.find(key);
     if (it == values.end()) {
         values.emplace(std::string(key), std::move(value));
         State().dirty = true;
-    } else if (it->second != value) {
+    } else if (!SameValue(it->second, value)) {
         it->second = std::move(value);
         State().dirty = true;
     }
@@ -68,7 +102,7 @@ Json FloatJson(float value) {
     return FloatText::ForJson(value);
 }
 
-std::optional<float> FloatFromJson(const Json& value) {
+std::optional<float> FloatFromJson(const ReadJson& value) {
     if (value.is_number()) return static_cast<float>(value.get<double>());
     if (!value.is_string()) return std::nullopt;
     const auto& text = value.get_ref<const std::string&>();
@@ -78,7 +112,7 @@ std::optional<float> FloatFromJson(const Json& value) {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> IntFromJson(const Json& value) {
+std::optional<std::int32_t> IntFromJson(const ReadJson& value) {
     if (value.is_number_unsigned()) {
         auto u = value.get<std::uint64_t>();
         if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
@@ -96,7 +130,7 @@ std::optional<std::int32_t> IntFromJson(const Json& value) {
 
 // Nothing when the text is not a preferences file of our format; every member is checked.
 std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string& text) {
-    Json root = Json::parse(text, nullptr, false);
+    ReadJson root = ReadJson::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return std::nullopt;
     auto version = root.find("version");
     auto values = root.find("values");
@@ -130,6 +164,10 @@ std::optional<std::map<std::string, Value, std::less<>>> Parse(const std::string
 
 std::string Serialize() {
     Json values = Json::object();
+    // The keys come sorted and unique from the map: appending skips the member search that
+    // would make a save quadratic in the number of keys.
+    auto& members = values.get_ref<Json::object_t&>();
+    members.reserve(State().values.size());
     for (const auto& [key, value] : State().values) {
         Json entry = Json::object();
         if (auto* i = std::get_if<std::int32_t>(&value)) {
@@ -142,12 +180,12 @@ std::string Serialize() {
             entry["type"] = "string";
             entry["value"] = std::get<std::string>(value);
         }
-        values[key] = std::move(entry);
+        members.Json::object_t::Container::emplace_back(key, std::move(entry));
     }
     Json root = Json::object();
     root["version"] = kFormatVersion;
     root["values"] = std::move(values);
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return root.dump(2) + "\n";
 }
 
 void SetAsideCorrupt(const std::filesystem::path& file, std::string_view reason) {
@@ -223,6 +261,7 @@ std::filesystem::path Prefs::FilePath() { return Paths::PersistentDataPath() / "
 void Prefs::Load() {
     auto& state = State();
     state.values.clear();
+    state.savedBytes.reset();
     state.dirty = false;
     state.saveFailing = false;
     state.pendingSetAside.reset();
@@ -241,6 +280,7 @@ void Prefs::Load() {
             return;
         }
         state.values = std::move(*values);
+        state.savedBytes = std::move(*text);
     } catch (const std::exception&) {
         state.values.clear();
         SetAsideCorrupt(file, "is corrupt");
@@ -249,6 +289,8 @@ void Prefs::Load() {
 
 bool Prefs::Save() {
     auto& state = State();
+    // The file holds what was loaded or last saved.
+    if (!state.dirty && state.savedBytes) return true;
     const std::filesystem::path file = FilePath();
     if (state.pendingSetAside) {
         std::filesystem::path moved;
@@ -266,7 +308,15 @@ bool Prefs::Save() {
     }
     bool written = false;
     try {
-        written = AtomicFile::Write(file, Serialize(), kFilePermissions);
+        std::string bytes = Serialize();
+        if (bytes == state.savedBytes) {
+            written = true;
+        } else {
+            // A write that fails part way may leave either version in the file.
+            state.savedBytes.reset();
+            written = AtomicFile::Write(file, bytes, kFilePermissions);
+            if (written) state.savedBytes = std::move(bytes);
+        }
     } catch (const std::exception&) {
         written = false;
     }

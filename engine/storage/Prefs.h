@@ -12,7 +12,8 @@ namespace engine {
 // Key-value preferences: 32-bit ints, floats and strings, one JSON file in the persistent
 // folder with a type per key. Values are visible at once; the frame loop saves at the end of
 // a frame that changed them, and on pause and quit. A key's type matters: reading it as
-// another type gives the default.
+// another type gives the default. Keys and texts are UTF-8; a set with other bytes is
+// refused with a warning, since the file could not give them back unchanged.
 class Prefs {
 public:
     static bool HasKey(std::string_view key);
@@ -34,6 +35,7 @@ public:
     // Replaces the store with <persistent>/prefs.json. A missing file is an empty store; an
     // unreadable or corrupt one is reported, set aside, and the store starts empty.
     static void Load();
+    // Writes nothing when the file already holds these bytes.
     static bool Save();
     static bool SaveIfDirty();
     static bool IsDirty();

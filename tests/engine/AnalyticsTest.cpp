@@ -24,6 +24,7 @@ protected:
         Paths::Reset();
         Paths::SetPersistentDataPath(m_dir);  // not created: the first flush makes it
         AnalyticsClient::Reset();
+        AtomicFile::Reset();
         Time::Reset();
         m_sink = Transcript::AddSink([this](const std::string& line) { m_transcript.push_back(line); });
     }
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         Transcript::RemoveSink(m_sink);
         AnalyticsClient::Reset();
+        AtomicFile::Reset();
         Time::Reset();
         Paths::Reset();
         fs::remove_all(m_dir);
@@ -154,6 +156,87 @@ TEST_F(AnalyticsTest, InitializedFromFrameK) {
     Time::Reset();
     AnalyticsClient::SetInitializationFrame(0);
     EXPECT_TRUE(AnalyticsClient::IsInitialized()) << "0 means ready at launch";
+}
+
+std::string Line(const std::string& event) {
+    return R"({"event":")" + event + R"(","properties":{},"super_properties":{},"identified":false})" "\n";
+}
+
+TEST_F(AnalyticsTest, AFailedAppendLeavesTheLogAsItWasAndTheBatchQueuedOnce) {
+    const struct {
+        const char* name;
+        AtomicFile::Fault fault;
+        std::size_t bytesLanded;
+    } cases[] = {
+        {"nothing written", AtomicFile::Fault::Write, 0},
+        {"half a line written", AtomicFile::Fault::Write, 30},
+        {"a line and a half written", AtomicFile::Fault::Write, Line("B").size() + 10},
+        {"all written, the sync failed", AtomicFile::Fault::FileSync, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir);
+        AnalyticsClient::Reset();
+        AnalyticsClient::Track("A");
+        AnalyticsClient::Flush();
+        AnalyticsClient::Track("B");
+        AnalyticsClient::Track("C");
+        AtomicFile::FailNext(c.fault, c.bytesLanded);
+        AnalyticsClient::Flush();
+        EXPECT_EQ(FileText(), Line("A")) << "cut back to its old size";
+        EXPECT_EQ(AnalyticsClient::QueuedCount(), 2u);
+
+        AnalyticsClient::Flush();
+        EXPECT_EQ(FileText(), Line("A") + Line("B") + Line("C")) << "each event once";
+        EXPECT_EQ(AnalyticsClient::QueuedCount(), 0u);
+    }
+}
+
+TEST_F(AnalyticsTest, ANewLogCountsAsWrittenOnlyOnceItsNameIsDurable) {
+    ASSERT_TRUE(AtomicFile::CreateFolders(m_dir));
+    AnalyticsClient::Track("AppLaunch");
+    AtomicFile::FailNext(AtomicFile::Fault::FolderSync);
+    AnalyticsClient::Flush();
+    EXPECT_FALSE(fs::exists(AnalyticsClient::FilePath())) << "no file whose name a crash could take";
+    EXPECT_EQ(AnalyticsClient::QueuedCount(), 1u);
+
+    AnalyticsClient::Flush();
+    EXPECT_EQ(FileText(), Line("AppLaunch"));
+    EXPECT_EQ(AnalyticsClient::QueuedCount(), 0u);
+}
+
+TEST_F(AnalyticsTest, TheNextLaunchMendsWhatACrashLeftAtTheEndOfTheLog) {
+    const std::string whole = Line("First") + Line("Second");
+    const std::string zeros(300, '\0');
+    const struct {
+        const char* name;
+        std::string left;
+        std::string mended;
+    } cases[] = {
+        {"a torn last line", whole + R"({"event":"Third","prop)", whole},
+        {"a zero-filled tail", whole + zeros, whole},
+        {"a torn line and zeros after it", whole + R"({"event":"Th)" + zeros, whole},
+        {"a last line whose start was zero-filled", whole + zeros + R"("identified":false})" "\n", whole},
+        {"a whole event that lost its newline", whole + Line("Third").substr(0, Line("Third").size() - 1),
+         whole + Line("Third")},
+        {"only a torn line", R"({"ev)", ""},
+        {"whole lines", whole, whole},
+        {"no file: its folder entry was lost", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir);
+        if (!c.left.empty()) {
+            ASSERT_TRUE(AtomicFile::Write(AnalyticsClient::FilePath(), c.left));
+        }
+        AnalyticsClient::Reset();  // the next launch
+        AnalyticsClient::Track("AppLaunch");
+        AnalyticsClient::Flush();
+        EXPECT_EQ(FileText(), c.mended + Line("AppLaunch"));
+        AnalyticsClient::Track("Later");
+        AnalyticsClient::Flush();
+        EXPECT_EQ(FileText(), c.mended + Line("AppLaunch") + Line("Later"));
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/Utf8Text.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -16,6 +18,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Through fmt: g++ 12 at -O3 takes "literal" + std::string for an overlapping copy.
+std::string Numbered(std::string_view prefix, size_t i) { return fmt::format("{}{}", prefix, i); }
 
 class PrefsTest : public ::testing::Test {
 protected:
@@ -209,8 +214,8 @@ TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
                                               "line\nbreak\ttab", R"({"json":"inside"})"};
     Prefs::SetInt("IntMin", std::numeric_limits<std::int32_t>::min());
     Prefs::SetInt("IntMax", std::numeric_limits<std::int32_t>::max());
-    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat("F" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString("S" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat(Numbered("F", i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString(Numbered("S", i), strings[i]);
     Prefs::SetInt("ключ 🔑", 42);
     ASSERT_TRUE(Prefs::Save());
     const std::vector<std::string> keys = Prefs::Keys();
@@ -221,14 +226,14 @@ TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
     EXPECT_EQ(Prefs::GetInt("IntMin"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(Prefs::GetInt("IntMax"), std::numeric_limits<std::int32_t>::max());
     for (size_t i = 0; i < floats.size(); ++i) {
-        const float loaded = Prefs::GetFloat("F" + std::to_string(i), 12345.0f);
+        const float loaded = Prefs::GetFloat(Numbered("F", i), 12345.0f);
         if (std::isnan(floats[i])) {
             EXPECT_TRUE(std::isnan(loaded));
         } else {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
         }
     }
-    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString("S" + std::to_string(i)), strings[i]);
+    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString(Numbered("S", i)), strings[i]);
     EXPECT_EQ(Prefs::GetInt("ключ 🔑"), 42);
 
     // Floats are stored in their short form with their type.
@@ -264,6 +269,107 @@ TEST_F(PrefsTest, TranscriptAndDirtyTracking) {
     EXPECT_EQ(m_transcript, (std::vector<std::string>{"prefs set Count -3", "prefs set Volume 0.1",
                                                       "prefs set Name two\\nlines", "prefs set Count -3",
                                                       "prefs delete Count", "prefs clear"}));
+}
+
+TEST_F(PrefsTest, SetsWhoseBytesCouldNotComeBackAreRefusedAndTheOldValueKept) {
+    Prefs::SetString("Name", "Grüße");
+    ASSERT_TRUE(Prefs::Save());
+    m_transcript.clear();
+    const struct {
+        std::string key;
+        std::string value;
+        std::string warning;
+    } cases[] = {
+        {"Name", "Gr\xFC\xDF" "e", "Preference Name was not set: its text is not valid UTF-8."},
+        {"Name", "cut \xC3", "Preference Name was not set: its text is not valid UTF-8."},
+        {"Name", "\xED\xA0\x80", "Preference Name was not set: its text is not valid UTF-8."},  // a surrogate
+        {"Na\xFFme", "fine", "A preference was not set: its key is not valid UTF-8."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key + " = " + c.value);
+        m_warnings.clear();
+        Prefs::SetString(c.key, c.value);
+        EXPECT_EQ(m_warnings, std::vector<std::string>{c.warning});
+        EXPECT_FALSE(Prefs::IsDirty());
+    }
+    m_warnings.clear();
+    Prefs::SetInt("K\xC0\xAF", 1);  // an overlong slash
+    EXPECT_EQ(m_warnings, std::vector<std::string>{"A preference was not set: its key is not valid UTF-8."});
+    EXPECT_TRUE(m_transcript.empty()) << "nothing was set";
+    EXPECT_EQ(Prefs::Keys(), std::vector<std::string>{"Name"});
+    Relaunch();
+    EXPECT_EQ(Prefs::GetString("Name"), "Grüße");
+}
+
+TEST(Utf8TextTest, EveryMalformedSequenceIsFoundWhereverItSits) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain ASCII, longer than a word", true},
+        {"Grüße, Привет, 안녕, 🦖 and more ASCII after them", true},
+        {"\xF4\x8F\xBF\xBF", true},  // the last code point
+        {"ASCII words first\xFF", false},  // after whole words
+        {"abc\xFF" "defghijk", false},  // inside the first word
+        {"abcdefg\xC3", false},  // cut off at the end
+        {"abcdefgh\xC3(ijklmnop", false},  // a lead without its follower
+        {"\xC0\xAF", false},  // overlong
+        {"\xE0\x80\xAF", false},  // overlong
+        {"\xED\xA0\x80", false},  // a surrogate
+        {"\xF4\x90\x80\x80", false},  // past the last code point
+        {"\xF8\x88\x80\x80\x80", false},  // five bytes
+        {"\x80 a follower alone", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8Text::IsValid(c.text), c.valid) << c.text;
+}
+
+TEST_F(PrefsTest, FloatsCompareByWhatIsStored) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Prefs::SetFloat("Nan", nan);
+    Prefs::SetFloat("Zero", 0.0f);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetFloat("Nan", nan);
+    Prefs::SetFloat("Nan", -nan);
+    EXPECT_FALSE(Prefs::IsDirty()) << "NaN again is no change";
+    Prefs::SetFloat("Zero", -0.0f);
+    EXPECT_TRUE(Prefs::IsDirty());
+    EXPECT_TRUE(std::signbit(Prefs::GetFloat("Zero"))) << "-0 is kept as given";
+    ASSERT_TRUE(Prefs::Save());
+    Relaunch();
+    EXPECT_TRUE(std::signbit(Prefs::GetFloat("Zero")));
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("Nan")));
+}
+
+TEST_F(PrefsTest, ASaveWritesTheFileOnlyWhenItsBytesChange) {
+    // Any write would stop before its rename and fail: a save that succeeds wrote nothing.
+    const auto saveWritesNothing = [] {
+        AtomicFile::StopNextWriteBeforeRename();
+        const bool saved = Prefs::Save();
+        AtomicFile::Reset();
+        return saved && !fs::exists(AtomicFile::TempPathFor(Prefs::FilePath()));
+    };
+    Prefs::Load();
+    Prefs::SetInt("Launches", 1);
+    Prefs::SetString("Language", "english");
+    ASSERT_TRUE(Prefs::Save());
+
+    Prefs::SetInt("Launches", 2);
+    Prefs::SetInt("Launches", 1);
+    Prefs::DeleteKey("Language");
+    Prefs::SetString("Language", "english");
+    EXPECT_TRUE(Prefs::IsDirty());
+    EXPECT_TRUE(saveWritesNothing()) << "changed and changed back in one frame";
+    EXPECT_FALSE(Prefs::IsDirty());
+
+    Relaunch();
+    EXPECT_TRUE(saveWritesNothing()) << "the save at quit of a launch that changed nothing";
+
+    Prefs::SetInt("Launches", 2);
+    EXPECT_FALSE(saveWritesNothing()) << "new bytes are written";
+    EXPECT_TRUE(Prefs::Save());
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("Launches"), 2);
 }
 
 }  // namespace
