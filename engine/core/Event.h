@@ -59,7 +59,7 @@ public:
     int Subscribe(std::function<void(Args...)> call, Object* owner = nullptr) {
         Entry entry;
         entry.token = ++m_nextToken;
-        entry.key = "#" + std::to_string(entry.token);
+        entry.key = '#' + std::to_string(entry.token);
         if (owner != nullptr) {
             entry.owner = Ref<Object>(owner);
             entry.hasOwner = true;

@@ -209,8 +209,8 @@ TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
                                               "line\nbreak\ttab", R"({"json":"inside"})"};
     Prefs::SetInt("IntMin", std::numeric_limits<std::int32_t>::min());
     Prefs::SetInt("IntMax", std::numeric_limits<std::int32_t>::max());
-    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat("F" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString("S" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < floats.size(); ++i) Prefs::SetFloat('F' + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) Prefs::SetString('S' + std::to_string(i), strings[i]);
     Prefs::SetInt("ключ 🔑", 42);
     ASSERT_TRUE(Prefs::Save());
     const std::vector<std::string> keys = Prefs::Keys();
@@ -221,14 +221,14 @@ TEST_F(PrefsTest, ReloadRoundTripKeepsEveryValueExactly) {
     EXPECT_EQ(Prefs::GetInt("IntMin"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(Prefs::GetInt("IntMax"), std::numeric_limits<std::int32_t>::max());
     for (size_t i = 0; i < floats.size(); ++i) {
-        const float loaded = Prefs::GetFloat("F" + std::to_string(i), 12345.0f);
+        const float loaded = Prefs::GetFloat('F' + std::to_string(i), 12345.0f);
         if (std::isnan(floats[i])) {
             EXPECT_TRUE(std::isnan(loaded));
         } else {
             EXPECT_EQ(std::bit_cast<std::uint32_t>(loaded), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
         }
     }
-    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString("S" + std::to_string(i)), strings[i]);
+    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(Prefs::GetString('S' + std::to_string(i)), strings[i]);
     EXPECT_EQ(Prefs::GetInt("ключ 🔑"), 42);
 
     // Floats are stored in their short form with their type.
