@@ -636,6 +636,58 @@ TEST_F(UiTest, InputFieldTypingSelectionAndLimits) {
     EXPECT_EQ(field->GetText(), "77");
 }
 
+struct LineCase {
+    const char* name;
+    LineType lineType;
+    ContentType contentType;
+    const char* kept;  // of "one\ntwo\r\n3", typed or set
+};
+
+class LineTypeTest : public UiTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTypeTest, OnlyAMultiLineFieldKeepsLineBreaks) {
+    const LineCase& c = GetParam();
+    InputField* field = MakeRect("Field", MakeCanvas("Canvas"), {200, 200}, {300, 60})->AddComponent<InputField>();
+    field->SetLineType(c.lineType);
+    field->SetContentType(c.contentType);
+    ASSERT_TRUE(field->TypeText("one\ntwo\r\n3"));
+    EXPECT_EQ(field->GetText(), c.kept);
+    field->SetText("");
+    field->SetText("one\ntwo\r\n3");
+    EXPECT_EQ(field->GetText(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, LineTypeTest,
+    ::testing::Values(LineCase{"SingleLine", LineType::SingleLine, ContentType::Standard, "onetwo3"},
+                      LineCase{"MultiLine", LineType::MultiLine, ContentType::Standard, "one\ntwo\r\n3"},
+                      LineCase{"MultiLineDigits", LineType::MultiLine, ContentType::IntegerNumber, "3"},
+                      LineCase{"MultiLineAddress", LineType::MultiLine, ContentType::EmailAddress, "onetwo3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, ATemplateFieldChoosesItsLineType) {
+    RegisterUiTypes(TypeRegistry::Instance());
+    const std::string json = R"({"name": "Form", "rect": {}, "components": [{"type": "Canvas"}],
+        "children": [
+            {"name": "Story", "rect": {}, "components": [{"type": "InputField", "text": "a\nb", "lineType": "MultiLine"}]},
+            {"name": "Address", "rect": {}, "components": [{"type": "InputField", "text": "a\nb"}]}]})";
+    GameObject* form = Instantiate(TemplateAsset::FromText(json, "form.template.json", "form"));
+    ASSERT_NE(form, nullptr);
+    auto* story = form->GetTransform()->Find("Story")->GetGameObject()->GetComponent<InputField>();
+    auto* address = form->GetTransform()->Find("Address")->GetGameObject()->GetComponent<InputField>();
+    EXPECT_EQ(story->GetLineType(), LineType::MultiLine);
+    EXPECT_EQ(story->GetText(), "a\nb");
+    EXPECT_EQ(address->GetLineType(), LineType::SingleLine);
+    EXPECT_EQ(address->GetText(), "ab");
+
+    // Made single line, a field drops the line breaks it holds, and says so.
+    std::vector<std::string> changes;
+    story->OnValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+    story->SetLineType(LineType::SingleLine);
+    EXPECT_EQ(story->GetText(), "ab");
+    EXPECT_EQ(changes, std::vector<std::string>{"ab"});
+}
+
 TEST_F(UiTest, ScrollViewContentSizeAndNormalizedPosition) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* view = MakeRect("Scroll", canvas, {500, 250}, {1200, 1000});
