@@ -36,7 +36,8 @@ public:
         StepSeconds(3.5);
         engine::Input::Release(0);
         engine::Input::Release(1);
-        for (const char* name : {"LanguageDoneButton", "GuestButton", "SkipLoginButton", "GradeDoneButton", "CatalogueItem"}) {
+        for (const char* name :
+             {"LanguageDoneButton", "GuestButton", "SkipLoginButton", "GradeDoneButton", "CatalogueItem"}) {
             if (!WaitFor(name, error) || !Tap(name, error)) return false;
         }
         if (!WaitUntilLoaded("DinoCatalogue", error)) return false;

@@ -37,7 +37,8 @@ TEST_F(FormTemplatesTest, OnlyTheFeedbackTextTakesSeveralLines) {
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->GetLineType(), c.lineType);
         field->SetText("Dear team,\nthank you");
-        EXPECT_EQ(field->GetText(), c.lineType == LineType::MultiLine ? "Dear team,\nthank you" : "Dear team,thank you");
+        const char* kept = c.lineType == LineType::MultiLine ? "Dear team,\nthank you" : "Dear team,thank you";
+        EXPECT_EQ(field->GetText(), kept);
         Destroy(form);
     }
 }

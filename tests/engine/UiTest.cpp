@@ -439,7 +439,9 @@ TEST_F(UiTest, GridPlacesItsActiveChildrenAndKeepsThemThere) {
     grid->SetCellSize({100, 100});
     grid->SetSpacing({10, 10});
     std::vector<GameObject*> cells;
-    for (int i = 0; i < 5; ++i) cells.push_back(GameObject::Create("Cell" + std::to_string(i), holder->GetTransform(), true));
+    for (int i = 0; i < 5; ++i) {
+        cells.push_back(GameObject::Create("Cell" + std::to_string(i), holder->GetTransform(), true));
+    }
     // Cells by their upper-left corners on screen, from the holder's upper-left (335, 450).
     auto at = [&](int i) {
         Rect r = cells[static_cast<size_t>(i)]->GetRectTransform()->ScreenRect();
