@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiComponents.h"
 
 #include <cmath>
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 Vector2 LerpEach(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 Rect ParentRect(const Transform* parent) {
-    if (auto* rect = dynamic_cast<const RectTransform*>(parent)) return rect->GetRect();
+    if (auto* rect = RectTransform::Of(parent)) return rect->GetRect();
     return Rect();
 }
 
@@ -21,42 +22,63 @@ Rect ParentRect(const Transform* parent) {
 void RectTransform::AdoptMove() const {
     Vector3 local = LocalPosition();
     bool moved = local.x != m_laidOut.x || local.y != m_laidOut.y;
-    if (Parent() != m_laidOutParent && !moved) {
-        // Moved to another parent keeping its local values: the anchors hold, the position follows.
-        const_cast<RectTransform*>(this)->Layout();
-        return;
+    if (Parent() != m_laidOutParent) {
+        // Its rectangle may have another size there, and so the rectangles below.
+        m_reparented = true;
+        if (!moved) {
+            // Moved to another parent keeping its local values: the anchors hold, the position follows.
+            const_cast<RectTransform*>(this)->Layout();
+            return;
+        }
     }
     m_laidOutParent = Parent();
     if (!moved) return;
     m_anchoredPosition = local.XY() - AnchorReference();
     m_laidOut = local.XY();
+    m_moveAdopted = true;
 }
 
 void RectTransform::AdoptSubtree() const {
     AdoptMove();
     for (Transform* child : Children()) {
-        if (auto* rect = dynamic_cast<const RectTransform*>(child)) rect->AdoptSubtree();
+        if (auto* rect = RectTransform::Of(child)) rect->AdoptSubtree();
     }
 }
 
 void RectTransform::Layout() {
-    Vector2 local = AnchorReference() + m_anchoredPosition;
+    Rect parent = ParentRect(Parent());
+    Vector2 local = AnchorReferenceIn(parent) + m_anchoredPosition;
     Vector3 current = LocalPosition();
     if (current.x != local.x || current.y != local.y) SetLocalPosition({local.x, local.y, current.z});
     m_laidOut = local;
     m_laidOutParent = Parent();
+    m_laidOutIn = parent;
+    m_moveAdopted = false;
 }
 
 void RectTransform::RefreshLayout() {
     if (IsDestroyed()) return;
     AdoptSubtree();
-    LayoutSubtree();
+    LayoutMarked();
 }
 
 void RectTransform::LayoutSubtree() {
     Layout();
+    m_reparented = false;
     for (Transform* child : Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->LayoutSubtree();
+        if (auto* rect = RectTransform::Of(child)) rect->LayoutSubtree();
+    }
+}
+
+// Everything else is in line already: a change of a rectangle lays out its subtree at once.
+void RectTransform::LayoutMarked() {
+    if (m_reparented) {
+        LayoutSubtree();
+        return;
+    }
+    if (m_moveAdopted) Layout();
+    for (Transform* child : Children()) {
+        if (auto* rect = RectTransform::Of(child)) rect->LayoutMarked();
     }
 }
 
@@ -101,6 +123,15 @@ void RectTransform::SetAnchoredPosition(const Vector2& v) {
     Layout();
 }
 
+void RectTransform::SetAnchoredPosition(const Vector2& v, const Rect& parentRect) {
+    // The anchors, the pivot and the rectangle it was laid out in decide where it goes; when
+    // none of them changed and nothing moved it since, laying out again would change nothing.
+    Vector3 local = LocalPosition();
+    bool inLine = v == m_anchoredPosition && !m_moveAdopted && Parent() == m_laidOutParent &&
+                  parentRect == m_laidOutIn && local.x == m_laidOut.x && local.y == m_laidOut.y;
+    if (!inLine) SetAnchoredPosition(v);
+}
+
 Vector2 RectTransform::OffsetMin() const {
     return AnchoredPosition() - Vector2::Scale(m_sizeDelta, m_pivot);
 }
@@ -132,24 +163,30 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     SetSizeDelta(delta);
 }
 
-Vector2 RectTransform::AnchorReference() const {
-    Rect parent = ParentRect(Parent());
+Vector2 RectTransform::AnchorReference() const { return AnchorReferenceIn(ParentRect(Parent())); }
+
+Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
     Vector2 anchor = LerpEach(m_anchorMin, m_anchorMax, m_pivot);
     return {parent.x + parent.width * anchor.x, parent.y + parent.height * anchor.y};
 }
 
 Vector2 RectTransform::Size() const {
     // A root canvas's rectangle follows the screen; it is brought up to date when read.
-    if (Canvas* canvas = GetGameObject()->GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
+    if (Canvas* canvas = UiComponents::CanvasOn(*this); canvas != nullptr && canvas->IsRootCanvas()) {
         canvas->UpdateRootLayout();
     }
-    Rect parent = ParentRect(Parent());
-    return {parent.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
-            parent.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
+    Rect own = RectIn(ParentRect(Parent()));
+    return {own.width, own.height};
 }
 
 Rect RectTransform::GetRect() const {
     Vector2 size = Size();
+    return Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vector2 size{parent.width * (m_anchorMax.x - m_anchorMin.x) + m_sizeDelta.x,
+                 parent.height * (m_anchorMax.y - m_anchorMin.y) + m_sizeDelta.y};
     return Rect(-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y);
 }
 
@@ -161,7 +198,7 @@ Rect RectTransform::LocalRect() const {
 
 Canvas* RectTransform::GetCanvas() const {
     for (const Transform* t = this; t != nullptr; t = t->Parent()) {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>()) return canvas;
+        if (Canvas* canvas = UiComponents::CanvasOn(*t)) return canvas;
     }
     return nullptr;
 }
@@ -169,19 +206,45 @@ Canvas* RectTransform::GetCanvas() const {
 Canvas* RectTransform::RootCanvas() const {
     Canvas* root = nullptr;
     for (const Transform* t = this; t != nullptr; t = t->Parent()) {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
+        if (Canvas* canvas = UiComponents::CanvasOn(*t)) root = canvas;
     }
     return root;
 }
 
 Matrix4x4 RectTransform::LocalToCanvasMatrix() const {
-    Canvas* root = RootCanvas();
+    Rect own;
+    return CanvasMatrix(RootCanvas(), own);
+}
+
+Matrix4x4 RectTransform::CanvasMatrix(const Canvas* root, Rect& own) const {
     const Transform* stop = root != nullptr ? root->GetTransform() : nullptr;
-    Matrix4x4 m = Matrix4x4::Identity();
+    struct Level {
+        const Transform* transform;
+        const RectTransform* rect;
+        Rect parentRect;
+    };
+    std::vector<Level> chain;
+    chain.reserve(16);
     for (const Transform* t = this; t != nullptr && t != stop; t = t->Parent()) {
+        chain.push_back({t, RectTransform::Of(t), Rect()});
+    }
+    if (chain.empty()) {
+        own = GetRect();
+        return Matrix4x4::Identity();
+    }
+    // The parent rectangles from the top down, each from the one above, read once.
+    Rect above = ParentRect(chain.back().transform->Parent());
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
+        level->parentRect = above;
+        above = level->rect != nullptr ? level->rect->RectIn(above) : Rect();
+    }
+    own = above;
+    Matrix4x4 m = Matrix4x4::Identity();
+    for (const Level& level : chain) {
+        const Transform* t = level.transform;
         Vector3 position = t->LocalPosition();
-        if (auto* rect = dynamic_cast<const RectTransform*>(t)) {
-            Vector2 at = rect->AnchorReference() + rect->AnchoredPosition();
+        if (level.rect != nullptr) {
+            Vector2 at = level.rect->AnchorReferenceIn(level.parentRect) + level.rect->AnchoredPosition();
             position = {at.x, at.y, position.z};
         }
         m = Matrix4x4::TRS(position, t->LocalRotation(), t->LocalScale()) * m;
@@ -194,8 +257,8 @@ bool RectTransform::GetScreenCorners(Vector2 (&corners)[4]) const {
     Canvas* root = RootCanvas();
     if (root == nullptr || IsDestroyed()) return false;
     root->UpdateRootLayout();
-    Rect r = GetRect();
-    Matrix4x4 toCanvas = LocalToCanvasMatrix();
+    Rect r;
+    Matrix4x4 toCanvas = CanvasMatrix(root, r);
     const Vector3 local[4] = {{r.XMin(), r.YMin(), 0}, {r.XMin(), r.YMax(), 0}, {r.XMax(), r.YMax(), 0},
                               {r.XMax(), r.YMin(), 0}};
     Vector2 screen[4];
@@ -223,6 +286,11 @@ Rect RectTransform::ScreenRect() const {
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
+    Rect own;
+    return MapScreenPoint(screenPoint, localPoint, own);
+}
+
+bool RectTransform::MapScreenPoint(Vector2 screenPoint, Vector2& localPoint, Rect& own) const {
     Canvas* root = RootCanvas();
     if (root == nullptr || IsDestroyed()) return false;
     root->UpdateRootLayout();
@@ -232,7 +300,7 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localP
     // Where the ray meets the rectangle's plane: solve x * X + y * Y - t * d = origin - O for
     // the rectangle's axes X, Y and origin O in canvas space. No solution when the rectangle
     // is squashed flat (a zero scale) or seen edge-on.
-    Matrix4x4 m = LocalToCanvasMatrix();
+    Matrix4x4 m = CanvasMatrix(root, own);
     Vector3 ax{m.Get(0, 0), m.Get(1, 0), m.Get(2, 0)};
     Vector3 ay{m.Get(0, 1), m.Get(1, 1), m.Get(2, 1)};
     Vector3 o{m.Get(0, 3), m.Get(1, 3), m.Get(2, 3)};
@@ -252,8 +320,8 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localP
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     Vector2 local;
-    if (!ScreenPointToLocalPoint(screenPoint, local)) return false;
-    return GetRect().Contains(local);
+    Rect own;
+    return MapScreenPoint(screenPoint, local, own) && own.Contains(local);
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
@@ -261,7 +329,7 @@ void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
     // The transforms above must be in line with their rectangles, from the top down.
     std::vector<RectTransform*> chain;
     for (Transform* t = const_cast<RectTransform*>(this); t != nullptr; t = t->Parent()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(t)) chain.push_back(rect);
+        if (auto* rect = RectTransform::Of(t)) chain.push_back(rect);
     }
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         (*it)->AdoptMove();

@@ -5,6 +5,9 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/UiComponents.h"
+
+#include <typeinfo>
 
 namespace engine {
 
@@ -14,9 +17,20 @@ class Canvas;
 // is the truth; the transform's local position follows it, so world positions of UI objects
 // read right. Moving the object through the transform (SetPosition, SetLocalPosition) moves
 // the anchored position with it.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
 public:
     enum class Axis { Horizontal, Vertical };
+
+    // The transform as a rect transform, or null. A type check: the UI makes it at every
+    // element it walks, where a dynamic_cast would cost more than the rest of the step.
+    static const RectTransform* Of(const Transform* transform) {
+        return transform != nullptr && typeid(*transform) == typeid(RectTransform)
+                   ? static_cast<const RectTransform*>(transform)
+                   : nullptr;
+    }
+    static RectTransform* Of(Transform* transform) {
+        return const_cast<RectTransform*>(Of(static_cast<const Transform*>(transform)));
+    }
 
     Vector2 AnchorMin() const { return m_anchorMin; }
     void SetAnchorMin(const Vector2& v);
@@ -26,6 +40,9 @@ public:
     void SetPivot(const Vector2& v);
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vector2& v);
+    // For a layout group placing its children, with its own rectangle read once for all of
+    // them: lays out only when the position is not already in line with that rectangle.
+    void SetAnchoredPosition(const Vector2& v, const Rect& parentRect);
     Vector2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(const Vector2& v);
     // Lower-left and upper-right corners relative to the anchors.
@@ -62,17 +79,31 @@ public:
     void GetWorldCorners(Vector3 (&corners)[4]) const;
     // Brings the transforms of the subtree in line with their rectangles (every frame in
     // step 2 for canvases, so world positions read right after a re-parenting or a resize).
+    // Changes of the rectangles lay out at once; this takes on moves made through the
+    // transforms and lays out only what was moved, or moved to another parent, since.
     void RefreshLayout();
 
 private:
-    // Where the anchors put the pivot, in the parent's local space.
+    friend class UiComponents;
+
+    // Where the anchors put the pivot, in the parent's local space; with the parent's
+    // rectangle given.
     Vector2 AnchorReference() const;
+    Vector2 AnchorReferenceIn(const Rect& parent) const;
+    // Its rectangle inside a parent rectangle.
+    Rect RectIn(const Rect& parent) const;
+    // LocalToCanvasMatrix below that root canvas, and its own rectangle read on the way.
+    Matrix4x4 CanvasMatrix(const Canvas* root, Rect& own) const;
+    // ScreenPointToLocalPoint, and its own rectangle read on the way.
+    bool MapScreenPoint(Vector2 screenPoint, Vector2& localPoint, Rect& own) const;
     // Takes on a move made through the transform since the last layout.
     void AdoptMove() const;
     void AdoptSubtree() const;
     // Brings the local position (of the subtree) in line with the layout.
     void Layout();
     void LayoutSubtree();
+    // Lays out what AdoptMove marked, here and below.
+    void LayoutMarked();
     template <class F>
     void ChangeLayout(F change);
 
@@ -82,7 +113,14 @@ private:
     mutable Vector2 m_anchoredPosition;
     mutable Vector2 m_laidOut;  // the local position the last layout wrote
     mutable const Transform* m_laidOutParent = nullptr;
+    Rect m_laidOutIn;  // the parent rectangle of the last layout
+    // Marks for the next refresh: a move was taken on since the last layout (it lays out
+    // once more, as it would have every frame); a new parent was seen, so the rectangles
+    // below may have another size too.
+    mutable bool m_moveAdopted = false;
+    mutable bool m_reparented = false;
     Vector2 m_sizeDelta{100, 100};
+    mutable UiComponents m_uiComponents;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ void AspectRatioFitter::SetAspectRatio(float ratio) {
 
 void AspectRatioFitter::Apply() {
     if (!IsActiveAndEnabled()) return;
-    RectTransform* rect = GetGameObject()->GetRectTransform();
+    RectTransform* rect = RectTransform::Of(GetTransform());
     // A ratio that is not a positive number would give an empty or endless rectangle.
     if (rect == nullptr || !(m_aspectRatio > 0) || !std::isfinite(m_aspectRatio)) return;
     switch (m_aspectMode) {
@@ -33,11 +33,12 @@ void AspectRatioFitter::Apply() {
         return;
     case AspectMode::FitInParent:
     case AspectMode::EnvelopeParent: {
-        auto* parent = dynamic_cast<RectTransform*>(rect->Parent());
-        Vector2 parentSize = parent != nullptr ? parent->Size() : Vector2::Zero();
+        auto* parent = RectTransform::Of(rect->Parent());
+        Rect parentRect = parent != nullptr ? parent->GetRect() : Rect();
+        Vector2 parentSize{parentRect.width, parentRect.height};
         rect->SetAnchorMin(Vector2::Zero());
         rect->SetAnchorMax(Vector2::One());
-        rect->SetAnchoredPosition(Vector2::Zero());
+        rect->SetAnchoredPosition(Vector2::Zero(), parentRect);
         Vector2 delta = Vector2::Zero();
         // Too wide a parent: fitting is limited by its height, enveloping by its width.
         bool parentWider = parentSize.y * m_aspectRatio < parentSize.x;

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/UiComponents.h"
 
 #include <cmath>
 
@@ -32,14 +33,14 @@ bool Canvas::IsRootCanvas() const { return RootCanvas() == this; }
 Canvas* Canvas::RootCanvas() const {
     Canvas* root = const_cast<Canvas*>(this);
     for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
-        if (Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>()) root = canvas;
+        if (Canvas* canvas = UiComponents::CanvasOn(*t)) root = canvas;
     }
     return root;
 }
 
 Canvas* Canvas::SortingCanvas() const {
     for (const Transform* t = GetTransform(); t != nullptr; t = t->Parent()) {
-        Canvas* canvas = t->GetGameObject()->GetComponent<Canvas>();
+        Canvas* canvas = UiComponents::CanvasOn(*t);
         if (canvas != nullptr && (canvas->m_overrideSorting || canvas->IsRootCanvas())) return canvas;
     }
     return const_cast<Canvas*>(this);
@@ -63,21 +64,24 @@ Camera* Canvas::EventCamera() const {
 
 bool Canvas::IsDrawn() const {
     if (!IsActiveAndEnabled()) return false;
+    UiComponents scratch;
     for (const Transform* t = GetTransform()->Parent(); t != nullptr; t = t->Parent()) {
-        for (Canvas* canvas : t->GetGameObject()->GetComponents<Canvas>()) {
+        for (Canvas* canvas : UiComponents::Of(*t, scratch).canvases) {
             if (!canvas->Enabled()) return false;
         }
     }
     return true;
 }
 
-float Canvas::ScaleFactor() const {
-    const Canvas* root = RootCanvas();
-    if (root->m_renderMode == RenderMode::WorldSpace) return 1;
-    for (CanvasScaler* scaler : root->GetComponents<CanvasScaler>()) {
+float Canvas::ScaleFactor() const { return RootCanvas()->OwnScaleFactor(); }
+
+float Canvas::OwnScaleFactor() const {
+    if (m_renderMode == RenderMode::WorldSpace) return 1;
+    UiComponents scratch;
+    for (CanvasScaler* scaler : UiComponents::Of(*GetTransform(), scratch).scalers) {
         if (scaler->Enabled()) return scaler->ComputeScaleFactor(ScreenSize());
     }
-    return root->m_scaleFactor;
+    return m_scaleFactor;
 }
 
 int Canvas::DrawLayer() const {
@@ -93,7 +97,7 @@ void Canvas::UpdateRootLayout() {
     // children's rectangles are read, would overwrite the rectangle of a world-space canvas.
     // Its OnEnable at the end of the build lays it out in its final mode.
     if (!IsAwake() && World::IsBuilding()) return;
-    RectTransform* rect = GetGameObject()->GetRectTransform();
+    RectTransform* rect = RectTransform::Of(GetTransform());
     if (rect == nullptr) return;
     // Laying out reads the rectangle, which asks for this layout again.
     m_inLayout = true;
@@ -102,7 +106,7 @@ void Canvas::UpdateRootLayout() {
         ~Done() { flag = false; }
     } done{m_inLayout};
     Vector2 screen = ScreenSize();
-    float scale = ScaleFactor();
+    float scale = OwnScaleFactor();
     rect->SetAnchorMin(Vector2::Zero());
     rect->SetAnchorMax(Vector2::Zero());
     rect->SetSizeDelta(screen / scale);
@@ -133,7 +137,7 @@ void Canvas::UpdateRootLayout() {
 }
 
 bool Canvas::CanvasToScreen(const Vector3& canvasPoint, Vector2& screenPoint) const {
-    const RectTransform* rect = GetGameObject()->GetRectTransform();
+    const RectTransform* rect = RectTransform::Of(GetTransform());
     if (m_renderMode != RenderMode::WorldSpace) {
         Vector2 pivot = rect != nullptr ? rect->Pivot() : Vector2{0.5f, 0.5f};
         screenPoint = Vector2::Scale(pivot, ScreenSize()) + canvasPoint.XY() * ScaleFactor();
@@ -149,7 +153,7 @@ bool Canvas::CanvasToScreen(const Vector3& canvasPoint, Vector2& screenPoint) co
 }
 
 bool Canvas::ScreenToCanvasRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const {
-    const RectTransform* rect = GetGameObject()->GetRectTransform();
+    const RectTransform* rect = RectTransform::Of(GetTransform());
     if (m_renderMode != RenderMode::WorldSpace) {
         Vector2 pivot = rect != nullptr ? rect->Pivot() : Vector2{0.5f, 0.5f};
         Vector2 local = (screenPoint - Vector2::Scale(pivot, ScreenSize())) / ScaleFactor();
@@ -181,7 +185,7 @@ void Canvas::UpdateCanvases() {
         Canvas* canvas = ref.Get();
         if (canvas == nullptr || !canvas->IsRootCanvas()) continue;
         canvas->UpdateRootLayout();
-        if (RectTransform* rect = canvas->GetGameObject()->GetRectTransform()) rect->RefreshLayout();
+        if (RectTransform* rect = RectTransform::Of(canvas->GetTransform())) rect->RefreshLayout();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiComponents.h"
 
 #include <vector>
 
@@ -84,6 +85,8 @@ private:
 
     // 0 for canvases drawn by a camera, 1 for overlays.
     int DrawLayer() const;
+    // ScaleFactor when this is the root.
+    float OwnScaleFactor() const;
 
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
     int m_sortingOrder = 0;
@@ -93,6 +96,7 @@ private:
     float m_scaleFactor = 1;
     bool m_pixelPerfect = false;
     bool m_inLayout = false;
+    UiComponents::Tracker m_tracker;
 };
 
 }  // namespace engine

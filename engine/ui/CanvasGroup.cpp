@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 
@@ -11,9 +12,10 @@ namespace {
 // visitor returns false to stop early.
 template <class F>
 void VisitGroups(const GameObject& object, F visit) {
-    for (const GameObject* o = &object; o != nullptr; o = o->ParentObject()) {
+    UiComponents scratch;
+    for (const Transform* t = object.GetTransform(); t != nullptr; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* group : o->GetComponents<CanvasGroup>()) {
+        for (CanvasGroup* group : UiComponents::Of(*t, scratch).groups) {
             if (!group->IsActiveAndEnabled()) continue;
             if (!visit(*group)) return;
             stop = stop || group->IgnoreParentGroups();

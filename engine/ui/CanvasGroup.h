@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ private:
     bool m_interactable = true;
     bool m_blocksRaycasts = true;
     bool m_ignoreParentGroups = false;
+    UiComponents::Tracker m_tracker;
 };
 
 }  // namespace engine

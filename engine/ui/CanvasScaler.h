@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ private:
     float m_referencePixelsPerUnit = 100;
     float m_fallbackScreenDpi = 96;
     float m_defaultSpriteDpi = 96;
+    UiComponents::Tracker m_tracker;
 };
 
 }  // namespace engine

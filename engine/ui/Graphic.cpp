@@ -19,7 +19,7 @@ EnabledList<Graphic>& Registered() {
 
 }  // namespace
 
-RectTransform* Graphic::GetRectTransform() const { return GetGameObject()->GetRectTransform(); }
+RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {
     if (RectTransform* rect = GetRectTransform()) return rect->GetCanvas();

@@ -9,9 +9,10 @@
 namespace engine {
 
 void GridLayoutGroup::Arrange() {
-    RectTransform* self = GetGameObject()->GetRectTransform();
+    RectTransform* self = RectTransform::Of(GetTransform());
     if (self == nullptr) return;
-    float width = self->Size().x - m_padding.left - m_padding.right;
+    Rect area = self->GetRect();
+    float width = area.width - m_padding.left - m_padding.right;
     int columns = 1;
     if (m_constraint == GridConstraint::FixedColumnCount) {
         columns = m_constraintCount;
@@ -20,7 +21,7 @@ void GridLayoutGroup::Arrange() {
     }
     int index = 0;
     for (Transform* child : self->Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = RectTransform::Of(child);
         if (rect == nullptr || !child->GetGameObject()->ActiveSelf()) continue;
         int column = index % columns;
         int row = index / columns;
@@ -29,7 +30,8 @@ void GridLayoutGroup::Arrange() {
         rect->SetPivot({0, 1});
         rect->SetSizeDelta(m_cellSize);
         rect->SetAnchoredPosition({m_padding.left + column * (m_cellSize.x + m_spacing.x),
-                                   -(m_padding.top + row * (m_cellSize.y + m_spacing.y))});
+                                   -(m_padding.top + row * (m_cellSize.y + m_spacing.y))},
+                                  area);
         ++index;
     }
 }

@@ -63,7 +63,8 @@ bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c
 }  // namespace
 
 bool InputField::Accepts(const std::string& before, char32_t c) const {
-    if (c == '\n' || c == '\r' || c == 0) return false;  // one line
+    if (c == 0) return false;
+    if ((c == '\n' || c == '\r') && m_lineType == LineType::SingleLine) return false;
     switch (m_contentType) {
     case ContentType::Standard:
     case ContentType::Autocorrected:
@@ -115,6 +116,11 @@ void InputField::Apply(const std::string& text, bool notify) {
 
 void InputField::SetCharacterLimit(int limit) {
     m_characterLimit = limit < 0 ? 0 : limit;
+    Apply(m_text, true);
+}
+
+void InputField::SetLineType(LineType type) {
+    m_lineType = type;
     Apply(m_text, true);
 }
 

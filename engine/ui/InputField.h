@@ -11,10 +11,12 @@ namespace engine {
 
 enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
                          Password, Pin, Custom };
+// A single-line field refuses line breaks; a multi-line one keeps them.
+enum class LineType { SingleLine, MultiLine };
 
-// A one-line text entry. Selecting it (a press, or code) starts editing; deselecting it ends
-// editing (end-edit is raised). The text is kept within the content type's characters and
-// the character limit (0 = none) whether typed or set from code. Value-changed is raised
+// A text entry. Selecting it (a press, or code) starts editing; deselecting it ends editing
+// (end-edit is raised). The text is kept within the line type, the content type's characters
+// and the character limit (0 = none) whether typed or set from code. Value-changed is raised
 // whenever the text changes, except through SetTextWithoutNotify.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
@@ -23,6 +25,9 @@ public:
     void SetTextWithoutNotify(const std::string& text) { Apply(text, false); }
     ContentType GetContentType() const { return m_contentType; }
     void SetContentType(ContentType type) { m_contentType = type; }
+    LineType GetLineType() const { return m_lineType; }
+    // Made single line, the text loses its line breaks.
+    void SetLineType(LineType type);
     // Code points; 0 for no limit.
     int CharacterLimit() const { return m_characterLimit; }
     void SetCharacterLimit(int limit);
@@ -48,7 +53,7 @@ public:
     // nothing changed, when the field is inactive, not interactable or read-only.
     bool TypeText(const std::string& text);
 
-    // Whether a code point may follow `before` in a text of this content type.
+    // Whether a code point may follow `before` in a text of this line and content type.
     bool Accepts(const std::string& before, char32_t codePoint) const;
 
     void OnPointerClick(PointerEventData& eventData) override;
@@ -68,6 +73,7 @@ private:
     Ref<Text> m_textComponent;
     Ref<Graphic> m_placeholder;
     ContentType m_contentType = ContentType::Standard;
+    LineType m_lineType = LineType::SingleLine;
     int m_characterLimit = 0;
     bool m_readOnly = false;
     bool m_focused = false;

@@ -6,10 +6,13 @@
 namespace engine {
 
 bool Mask::PassesMasks(const GameObject& object, Vector2 screenPoint) {
-    for (const GameObject* o = &object; o != nullptr; o = o->ParentObject()) {
-        for (Mask* mask : o->GetComponents<Mask>()) {
+    UiComponents scratch;
+    for (const Transform* t = object.GetTransform(); t != nullptr; t = t->Parent()) {
+        // A copy: testing the point reads rectangles, which may look their components up again.
+        std::vector<Mask*> masks = UiComponents::Of(*t, scratch).masks;
+        for (Mask* mask : masks) {
             if (!mask->IsActiveAndEnabled()) continue;
-            RectTransform* rect = o->GetRectTransform();
+            auto* rect = RectTransform::Of(t);
             if (rect != nullptr && !rect->ContainsScreenPoint(screenPoint)) return false;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ private:
     friend void RegisterUiTypes(TypeRegistry&);
 
     bool m_showMaskGraphic = true;
+    UiComponents::Tracker m_tracker;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ Vector2 Max(const Rect& r) { return {r.XMax(), r.YMax()}; }
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = m_viewport.Get()) return viewport;
-    return GetGameObject()->GetRectTransform();
+    return RectTransform::Of(GetTransform());
 }
 
 Vector2 ScrollRect::ContentSize() const {
@@ -54,7 +54,10 @@ bool ScrollRect::Bounds(Rect& content, Rect& view) const {
 float ScrollRect::AxisPosition(int axis) const {
     Rect content;
     Rect view;
-    if (!Bounds(content, view)) return 0;
+    return Bounds(content, view) ? AxisPosition(content, view, axis) : 0;
+}
+
+float ScrollRect::AxisPosition(const Rect& content, const Rect& view, int axis) {
     float contentSize = Get(content.Size(), axis);
     float viewSize = Get(view.Size(), axis);
     float viewMin = Get(Min(view), axis);
@@ -66,7 +69,12 @@ float ScrollRect::AxisPosition(int axis) const {
 
 float ScrollRect::HorizontalNormalizedPosition() const { return AxisPosition(0); }
 float ScrollRect::VerticalNormalizedPosition() const { return AxisPosition(1); }
-Vector2 ScrollRect::NormalizedPosition() const { return {AxisPosition(0), AxisPosition(1)}; }
+Vector2 ScrollRect::NormalizedPosition() const {
+    Rect content;
+    Rect view;
+    if (!Bounds(content, view)) return Vector2::Zero();
+    return {AxisPosition(content, view, 0), AxisPosition(content, view, 1)};
+}
 
 void ScrollRect::SetNormalizedPosition(const Vector2& position) {
     SetAxis(0, position.x);
@@ -90,7 +98,7 @@ bool ScrollRect::MoveContent(Vector2 viewDelta) {
     RectTransform* view = Viewport();
     if (content == nullptr || view == nullptr || viewDelta == Vector2::Zero()) return false;
     Matrix4x4 parentFromCanvas = Matrix4x4::Identity();
-    if (auto* parent = dynamic_cast<RectTransform*>(content->Parent())) {
+    if (auto* parent = RectTransform::Of(content->Parent())) {
         parentFromCanvas = parent->LocalToCanvasMatrix().Inverse();
     }
     Vector3 delta = (parentFromCanvas * view->LocalToCanvasMatrix()).MultiplyVector(Vector3(viewDelta));

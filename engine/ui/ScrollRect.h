@@ -73,6 +73,7 @@ private:
     // Content and view rectangles in the view's local space.
     bool Bounds(Rect& content, Rect& view) const;
     float AxisPosition(int axis) const;
+    static float AxisPosition(const Rect& content, const Rect& view, int axis);
     void SetAxis(int axis, float position);
     // Moves the content by a delta given in the view's local space; true when it moved.
     bool MoveContent(Vector2 viewDelta);

@@ -75,11 +75,15 @@ std::string Describe(const GameObject& o) {
     if (o.GetComponent<Selectable>() != nullptr && !interactable) tags.push_back("not interactable");
     if (!tags.empty()) {
         line += " [";
-        for (size_t i = 0; i < tags.size(); ++i) line += (i == 0 ? "" : ", ") + tags[i];
+        for (size_t i = 0; i < tags.size(); ++i) {
+            if (i > 0) line += ", ";
+            line += tags[i];
+        }
         line += "]";
     }
     if (Text* text = o.GetComponent<Text>(); text != nullptr && text->IsActiveAndEnabled()) {
-        line += " " + Quote(text->GetText());
+        line += ' ';
+        line += Quote(text->GetText());
     }
     return line;
 }

@@ -103,6 +103,11 @@ struct EnumNames<ContentType> {
         {"Pin", ContentType::Pin},                   {"Custom", ContentType::Custom}};
 };
 template <>
+struct EnumNames<LineType> {
+    static constexpr std::pair<const char*, LineType> values[] = {{"SingleLine", LineType::SingleLine},
+                                                                  {"MultiLine", LineType::MultiLine}};
+};
+template <>
 struct EnumNames<MovementType> {
     static constexpr std::pair<const char*, MovementType> values[] = {
         {"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
@@ -353,6 +358,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
         .Field("textComponent", &InputField::m_textComponent)
         .Field("placeholder", &InputField::m_placeholder)
         .Field("contentType", &InputField::m_contentType)
+        .Field("lineType", &InputField::m_lineType)
         .Field("characterLimit", &InputField::m_characterLimit)
         .Field("readOnly", &InputField::m_readOnly)
         .Field("onValueChanged", &InputField::m_onValueChanged)

@@ -44,7 +44,7 @@ public:
 
 private:
     void Note(const char* kind, const PointerEventData& e) {
-        g_events.push_back(Name() + ":" + kind + (e.pointerId != 1 ? "#" + std::to_string(e.pointerId) : ""));
+        g_events.push_back(Name() + ":" + kind + (e.pointerId != 1 ? '#' + std::to_string(e.pointerId) : ""));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/device/Screen.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -27,6 +29,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiQuery.h"
+#include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/engine/PointerFixture.h"
 
@@ -341,9 +344,20 @@ TEST_F(UiTest, WorldPositionsFollowTheRectanglesAfterReparenting) {
     GameObject* left = MakeRect("Left", canvas, {250, 250}, {500, 500});
     left->GetRectTransform()->SetPivot({0, 0});
     GameObject* item = GameObject::Create("Item", left->GetTransform(), true);  // centred by default
+    // A corner of a panel that fills the item: it moves when the item's size does.
+    GameObject* fill = GameObject::Create("Fill", item->GetTransform(), true);
+    fill->GetRectTransform()->SetAnchorMin({0, 0});
+    fill->GetRectTransform()->SetAnchorMax({1, 1});
+    fill->GetRectTransform()->SetSizeDelta({0, 0});
+    GameObject* corner = GameObject::Create("Corner", fill->GetTransform(), true);
+    corner->GetRectTransform()->SetAnchorMin({1, 1});
+    corner->GetRectTransform()->SetAnchorMax({1, 1});
+    corner->GetRectTransform()->SetSizeDelta({10, 10});
     Vector3 corners[4];
     item->GetRectTransform()->GetWorldCorners(corners);
     EXPECT_EQ(corners[0], Vector3(450, 450, 0));
+    Frame();
+    EXPECT_EQ(corner->GetTransform()->Position(), Vector3(550, 550, 0));
 
     GameObject* right = MakeRect("Right", canvas, {750, 250}, {200, 200});
     item->GetTransform()->SetParent(right->GetTransform(), false);
@@ -351,6 +365,118 @@ TEST_F(UiTest, WorldPositionsFollowTheRectanglesAfterReparenting) {
     EXPECT_EQ(item->GetRectTransform()->AnchoredPosition(), Vector2(0, 0));
     EXPECT_EQ(item->GetTransform()->Position(), Vector3(750, 250, 0));
     ExpectRect(item->GetRectTransform()->ScreenRect(), Rect(700, 200, 100, 100));
+
+    // Stretched over its new parent, the item changes size: what lies below follows.
+    item->GetRectTransform()->SetAnchorMin({0, 0});
+    item->GetRectTransform()->SetAnchorMax({1, 1});
+    item->GetRectTransform()->SetSizeDelta({0, 0});
+    item->GetTransform()->SetParent(left->GetTransform(), false);
+    Frame();
+    EXPECT_EQ(corner->GetTransform()->Position(), Vector3(750, 750, 0));
+    item->GetTransform()->SetParent(right->GetTransform(), false);
+    Frame();
+    EXPECT_EQ(corner->GetTransform()->Position(), Vector3(850, 350, 0));
+
+    // A move through the transform is kept, frame after frame, as its anchored position.
+    corner->GetTransform()->SetPosition({840, 340, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(corner->GetTransform()->Position(), Vector3(840, 340, 0));
+    EXPECT_EQ(corner->GetRectTransform()->AnchoredPosition(), Vector2(-10, -10));
+}
+
+TEST_F(UiTest, LookupsFollowCanvasesScalersGroupsAndMasksThatComeAndGo) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = MakeRect("Panel", canvas, {250, 250}, {500, 500});
+    Button* button = MakeButton("Button", panel, {250, 250}, {400, 100});
+    RectTransform* rect = button->GetGameObject()->GetRectTransform();
+    Graphic* image = button->GetComponent<Image>();
+    auto topmost = [](Vector2 at) { return UiRaycaster::Topmost(at); };
+    // Every change below comes after the rectangles and hits were read.
+    ExpectRect(rect->ScreenRect(), Rect(50, 200, 400, 100));
+    ASSERT_EQ(topmost({250, 250}), image);
+
+    auto* group = panel->AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(false);
+    EXPECT_EQ(topmost({250, 250}), nullptr);
+    Destroy(group);
+    EXPECT_EQ(topmost({250, 250}), image) << "a destroyed group no longer counts";
+
+    GameObject* clip = MakeRect("Clip", panel, {250, 250}, {200, 500});
+    button->GetTransform()->SetParent(clip->GetTransform(), false);
+    rect->SetAnchoredPosition({100, 250});
+    ASSERT_EQ(topmost({120, 250}), image);
+    clip->AddComponent<Mask>();
+    EXPECT_EQ(topmost({120, 250}), nullptr);
+    EXPECT_EQ(topmost({250, 250}), image);
+
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->SetScaleFactor(0.5f);
+    ExpectRect(rect->ScreenRect(), Rect(25, 100, 200, 50));
+    Destroy(scaler);
+    ExpectRect(rect->ScreenRect(), Rect(50, 200, 400, 100));
+
+    // A canvas of its own, switched off, hides the panel; a canvas on a bare rect root makes
+    // it a screen.
+    panel->AddComponent<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(topmost({250, 250}), nullptr);
+    GameObject* board = GameObject::Create("Board", nullptr, true);
+    EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(100, 100));
+    board->AddComponent<Canvas>();
+    Screen::SetResolution(800, 400);
+    EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(800, 400));
+}
+
+TEST_F(UiTest, GridPlacesItsActiveChildrenAndKeepsThemThere) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* panel = MakeRect("Panel", canvas, {500, 250}, {330, 400});
+    GameObject* holder = GameObject::Create("Holder", panel->GetTransform(), true);
+    RectTransform* holderRect = holder->GetRectTransform();
+    holderRect->SetAnchorMin({0, 0});
+    holderRect->SetAnchorMax({1, 1});
+    holderRect->SetSizeDelta({0, 0});
+    auto* grid = holder->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 100});
+    grid->SetSpacing({10, 10});
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 5; ++i) {
+        cells.push_back(GameObject::Create("Cell" + std::to_string(i), holder->GetTransform(), true));
+    }
+    // Cells by their upper-left corners on screen, from the holder's upper-left (335, 450).
+    auto at = [&](int i) {
+        Rect r = cells[static_cast<size_t>(i)]->GetRectTransform()->ScreenRect();
+        return Vector2(r.XMin(), r.YMax());
+    };
+    Frame();
+    EXPECT_EQ(at(0), Vector2(335, 450));
+    EXPECT_EQ(at(2), Vector2(555, 450));
+    EXPECT_EQ(at(3), Vector2(335, 340));
+
+    cells[1]->SetActive(false);
+    Frame();
+    EXPECT_EQ(at(2), Vector2(445, 450));
+    EXPECT_EQ(at(4), Vector2(335, 340));
+
+    // Moved by code or through the transform, a cell goes back to its place.
+    cells[2]->GetRectTransform()->SetAnchoredPosition({300, 300});
+    cells[3]->GetTransform()->SetPosition({0, 0, 0});
+    Frame();
+    EXPECT_EQ(at(2), Vector2(445, 450));
+    EXPECT_EQ(at(3), Vector2(555, 450));
+
+    // A wider holder takes four in a row, at once when its panel moves under a wider parent.
+    GameObject* wide = MakeRect("Wide", canvas, {500, 250}, {440, 400});
+    panel->GetRectTransform()->SetAnchorMin({0, 0});
+    panel->GetRectTransform()->SetAnchorMax({1, 1});
+    panel->GetRectTransform()->SetSizeDelta({0, 0});
+    panel->GetRectTransform()->SetAnchoredPosition({0, 0});
+    Frame();
+    panel->GetTransform()->SetParent(wide->GetTransform(), false);
+    grid->Arrange();
+    EXPECT_EQ(cells[4]->GetTransform()->LocalPosition(), Vector3(-220 + 330, 200, 0));
+    Frame();
+    EXPECT_EQ(at(0), Vector2(280, 450));
+    EXPECT_EQ(at(4), Vector2(610, 450));
 }
 
 TEST_F(UiTest, CameraCanvasElementsSitWhereTheCameraSeesThem) {
@@ -510,6 +636,58 @@ TEST_F(UiTest, InputFieldTypingSelectionAndLimits) {
     EXPECT_FALSE(field->TypeText("9"));
     field->SetText("77x");
     EXPECT_EQ(field->GetText(), "77");
+}
+
+struct LineCase {
+    const char* name;
+    LineType lineType;
+    ContentType contentType;
+    const char* kept;  // of "one\ntwo\r\n3", typed or set
+};
+
+class LineTypeTest : public UiTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTypeTest, OnlyAMultiLineFieldKeepsLineBreaks) {
+    const LineCase& c = GetParam();
+    InputField* field = MakeRect("Field", MakeCanvas("Canvas"), {200, 200}, {300, 60})->AddComponent<InputField>();
+    field->SetLineType(c.lineType);
+    field->SetContentType(c.contentType);
+    ASSERT_TRUE(field->TypeText("one\ntwo\r\n3"));
+    EXPECT_EQ(field->GetText(), c.kept);
+    field->SetText("");
+    field->SetText("one\ntwo\r\n3");
+    EXPECT_EQ(field->GetText(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ui, LineTypeTest,
+    ::testing::Values(LineCase{"SingleLine", LineType::SingleLine, ContentType::Standard, "onetwo3"},
+                      LineCase{"MultiLine", LineType::MultiLine, ContentType::Standard, "one\ntwo\r\n3"},
+                      LineCase{"MultiLineDigits", LineType::MultiLine, ContentType::IntegerNumber, "3"},
+                      LineCase{"MultiLineAddress", LineType::MultiLine, ContentType::EmailAddress, "onetwo3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, ATemplateFieldChoosesItsLineType) {
+    RegisterUiTypes(TypeRegistry::Instance());
+    const std::string json = R"({"name": "Form", "rect": {}, "components": [{"type": "Canvas"}],
+        "children": [
+            {"name": "Story", "rect": {}, "components": [{"type": "InputField", "text": "a\nb", "lineType": "MultiLine"}]},
+            {"name": "Address", "rect": {}, "components": [{"type": "InputField", "text": "a\nb"}]}]})";
+    GameObject* form = Instantiate(TemplateAsset::FromText(json, "form.template.json", "form"));
+    ASSERT_NE(form, nullptr);
+    auto* story = form->GetTransform()->Find("Story")->GetGameObject()->GetComponent<InputField>();
+    auto* address = form->GetTransform()->Find("Address")->GetGameObject()->GetComponent<InputField>();
+    EXPECT_EQ(story->GetLineType(), LineType::MultiLine);
+    EXPECT_EQ(story->GetText(), "a\nb");
+    EXPECT_EQ(address->GetLineType(), LineType::SingleLine);
+    EXPECT_EQ(address->GetText(), "ab");
+
+    // Made single line, a field drops the line breaks it holds, and says so.
+    std::vector<std::string> changes;
+    story->OnValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+    story->SetLineType(LineType::SingleLine);
+    EXPECT_EQ(story->GetText(), "ab");
+    EXPECT_EQ(changes, std::vector<std::string>{"ab"});
 }
 
 TEST_F(UiTest, ScrollViewContentSizeAndNormalizedPosition) {
