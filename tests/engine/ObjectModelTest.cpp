@@ -277,7 +277,9 @@ TEST_F(ObjectModelTest, TearDownFinishesEveryObjectThatWoke) {
 TEST_F(ObjectModelTest, DestroyedSiblingsLeaveOrderAndIndicesAtOnce) {
     GameObject* r0 = GameObject::Create("r0");
     std::vector<GameObject*> c;
-    for (int i = 0; i < 5; ++i) c.push_back(GameObject::Create("c" + std::to_string(i), r0->GetTransform()));
+    for (int i = 0; i < 5; ++i) {
+        c.push_back(GameObject::Create(std::string("c").append(std::to_string(i)), r0->GetTransform()));
+    }
     GameObject* grandchild = GameObject::Create("g", c[4]->GetTransform());
     GameObject* r1 = GameObject::Create("r1");
     GameObject* kept = GameObject::Create("kept");
