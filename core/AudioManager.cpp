@@ -2,11 +2,32 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 
 using namespace engine;
 
 namespace Zentor {
+
+void AudioManager::Describe(TypeBuilder<AudioManager>& type) {
+    type.Field("m_bgAudioSource", &AudioManager::m_bgAudioSource)
+        .Field("m_voiceOverAudioSource", &AudioManager::m_voiceOverAudioSource)
+        .Field("m_bgSFXSource", &AudioManager::m_bgSFXSource)
+        .Field("m_sfxAudioSourceObject", &AudioManager::m_sfxAudioSourceObject)
+        .Field("m_refGenericButtonClickSound", &AudioManager::m_refGenericButtonClickSound)
+        .Method("PlayGenericButtonClickAudio", &AudioManager::PlayGenericButtonClickAudio)
+        .Method("StopBGAudio", &AudioManager::StopBGAudio)
+        .Method("StopBGSFX", &AudioManager::StopBGSFX)
+        .Method("StopVoiceOverAudio", &AudioManager::StopVoiceOverAudio)
+        .Method("PauseVoiceOverAudio", &AudioManager::PauseVoiceOverAudio)
+        .Method("ResumeVoiceOverAudio", &AudioManager::ResumeVoiceOverAudio)
+        .Method("PauseSFXAudio", &AudioManager::PauseSFXAudio)
+        .Method("ResumeSFXAudio", &AudioManager::ResumeSFXAudio)
+        .Method("PauseAudio", &AudioManager::PauseAudio)
+        .Method("ResumeAudio", &AudioManager::ResumeAudio)
+        .Method("ChangeBGMusicVolume", &AudioManager::ChangeBGMusicVolume)
+        .Method("PauseBGSFX", &AudioManager::PauseBGSFX);
+}
 
 void AudioManager::Awake() {
     if (!Instance.IsAlive()) {

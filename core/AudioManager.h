@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Routine.h"
 
 #include <memory>
@@ -21,6 +22,7 @@ public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
     static inline engine::Ref<AudioManager> Instance;
+    static void Describe(engine::TypeBuilder<AudioManager>& type);
 
     void Awake() override;
     void Start() override;

@@ -18,25 +18,7 @@
 using namespace engine;
 
 void RegisterCoreBehaviourTypes(TypeRegistry& registry) {
-    using Zentor::AudioManager;
-    registry.Add<AudioManager>("AudioManager")
-        .Field("m_bgAudioSource", &AudioManager::m_bgAudioSource)
-        .Field("m_voiceOverAudioSource", &AudioManager::m_voiceOverAudioSource)
-        .Field("m_bgSFXSource", &AudioManager::m_bgSFXSource)
-        .Field("m_sfxAudioSourceObject", &AudioManager::m_sfxAudioSourceObject)
-        .Field("m_refGenericButtonClickSound", &AudioManager::m_refGenericButtonClickSound)
-        .Method("PlayGenericButtonClickAudio", &AudioManager::PlayGenericButtonClickAudio)
-        .Method("StopBGAudio", &AudioManager::StopBGAudio)
-        .Method("StopBGSFX", &AudioManager::StopBGSFX)
-        .Method("StopVoiceOverAudio", &AudioManager::StopVoiceOverAudio)
-        .Method("PauseVoiceOverAudio", &AudioManager::PauseVoiceOverAudio)
-        .Method("ResumeVoiceOverAudio", &AudioManager::ResumeVoiceOverAudio)
-        .Method("PauseSFXAudio", &AudioManager::PauseSFXAudio)
-        .Method("ResumeSFXAudio", &AudioManager::ResumeSFXAudio)
-        .Method("PauseAudio", &AudioManager::PauseAudio)
-        .Method("ResumeAudio", &AudioManager::ResumeAudio)
-        .Method("ChangeBGMusicVolume", &AudioManager::ChangeBGMusicVolume)
-        .Method("PauseBGSFX", &AudioManager::PauseBGSFX);
+    registry.Register<Zentor::AudioManager>("AudioManager");
 
     registry.Add<Mintaloom::AnalyticsIdBinder>("AnalyticsIdBinder");
 

@@ -130,6 +130,16 @@ public:
         return TypeBuilder<T>(info);
     }
 
+    // Registers T with the surface it declares beside itself, in its own source:
+    //   static void Describe(engine::TypeBuilder<T>& type);
+    // A type without fields or bindable methods declares nothing. A folder's registration is
+    // then a plain list of Register calls.
+    template <class T, class Base = void>
+    void Register(const std::string& name) {
+        TypeBuilder<T> builder = Add<T, Base>(name);
+        if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    }
+
     const TypeInfo* Find(const std::string& name) const;
     const TypeInfo* Find(std::type_index type) const;
     // The registered name of a component's exact type, or empty.
