@@ -1,13 +1,13 @@
 #include "app/ScriptRunner.h"
 
 #include "app/UiDriver.h"
+#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/log/Transcript.h"
 #include "engine/math/Vector2.h"
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tracking/TrackingKit.h"
 

@@ -1,8 +1,8 @@
 #include "app/TranscriptPrinter.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
-#include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
 

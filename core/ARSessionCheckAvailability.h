@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "core/ARWarningHandler.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 
 namespace Mintaloom {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/runtime/Routine.h"
 
 #include <memory>
 #include <string>

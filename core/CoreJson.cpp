@@ -1,6 +1,6 @@
 #include "core/CoreJson.h"
 
-#include "engine/storage/FloatText.h"
+#include "engine/text/FloatText.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "core/DinoAnalyticsData.h"
 
-#include "engine/storage/FloatText.h"
+#include "engine/text/FloatText.h"
 
 #include <fmt/format.h>
 

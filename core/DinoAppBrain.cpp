@@ -1,10 +1,10 @@
 #include "core/DinoAppBrain.h"
 
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Prefs.h"
 

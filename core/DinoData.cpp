@@ -1,7 +1,7 @@
 #include "core/DinoData.h"
 
+#include "engine/core/Random.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Random.h"
 
 #include <algorithm>
 #include <charconv>

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Stopwatch.h"
+#include "engine/core/Stopwatch.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/DinoHomescreenUIHandler.h"
 #include "core/Helper.h"
 #include "core/LanguageManager.h"
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Text.h"
 
 namespace Zentor::Dino {

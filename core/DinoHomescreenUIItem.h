@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 

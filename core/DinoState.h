@@ -2,7 +2,7 @@
 
 #include "core/DinoGameStates.h"
 #include "engine/core/Component.h"
-#include "engine/runtime/Stopwatch.h"
+#include "engine/core/Stopwatch.h"
 
 namespace Zentor::Dino {
 

@@ -2,13 +2,13 @@
 
 #include "core/ARSessionCheckAvailability.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Packages.h"
 #include "engine/net/Reachability.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/analytics/AnalyticsValue.h"
+#include "engine/core/DateTime.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/runtime/DateTime.h"
 
 #include <nlohmann/json.hpp>
 

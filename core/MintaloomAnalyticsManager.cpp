@@ -2,7 +2,7 @@
 
 #include "core/GuidExtension.h"
 #include "engine/analytics/AnalyticsClient.h"
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include "core/ShieldShaderGlow.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/runtime/Time.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/assets/Material.h"
 #include "engine/core/Component.h"
-#include "engine/render/Material.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "core/flickering.h"
 
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/render/Light.h"
-#include "engine/runtime/Routine.h"
 
 // Switches the light on its object on and off after random waits, for as long as it lives.
 class flickering : public engine::Component {

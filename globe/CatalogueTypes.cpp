@@ -1,8 +1,8 @@
 #include "globe/CatalogueTypes.h"
 
 #include "core/DinoState.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/FieldCodec.h"
 #include "globe/DinoCatalogueARManager.h"
 #include "globe/DinoCatalogueARUIManager.h"

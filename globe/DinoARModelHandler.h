@@ -5,9 +5,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Bounds.h"
-#include "engine/runtime/Routine.h"
 
 #include <memory>
 #include <string>

@@ -2,11 +2,11 @@
 
 #include "core/DinoDataHandler.h"
 #include "core/DinoMiscConstants.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/DinoToFindUI.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/AnimationCurve.h"
-#include "engine/runtime/Routine.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Routine.h"
-#include "engine/runtime/Stopwatch.h"
 
 #include <string>
 #include <vector>

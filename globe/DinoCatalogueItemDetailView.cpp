@@ -7,7 +7,7 @@
 #include "core/LanguageManager.h"
 #include "core/TextLocalizationExtension.h"
 #include "engine/core/World.h"
-#include "engine/storage/FloatText.h"
+#include "engine/text/FloatText.h"
 #include "globe/DinoDineController.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "core/DinoGameStates.h"
 #include "core/DinoState.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 

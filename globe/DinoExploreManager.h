@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Routine.h"
 
 #include <string>
 #include <vector>

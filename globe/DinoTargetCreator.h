@@ -3,7 +3,7 @@
 #include "core/MarkerType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/tracking/ImageTracker.h"
 #include "globe/AbsTargetCreator.h"
 

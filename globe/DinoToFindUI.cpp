@@ -3,7 +3,7 @@
 #include "core/DinoDataHandler.h"
 #include "core/GameConfig.h"
 #include "core/TextLocalizationExtension.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Resources.h"
 
 namespace Zentor::Dino {

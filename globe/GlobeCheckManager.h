@@ -3,7 +3,7 @@
 #include "core/MarkerType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/Helper.h"
 #include "core/LanguageManager.h"
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 #include "globe/GlobeCheckManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "globe/LoadCatalogueData.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 

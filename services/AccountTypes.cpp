@@ -1,7 +1,7 @@
 #include "services/AccountTypes.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoGradeDinoItem.h"

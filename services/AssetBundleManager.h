@@ -4,8 +4,8 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/net/bundles/BundleManifest.h"
-#include "engine/runtime/Routine.h"
 #include "services/AssetBundleData.h"
 #include "services/RemoteHostConfig.h"
 

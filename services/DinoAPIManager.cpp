@@ -4,11 +4,11 @@
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/net/WebRequest.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoNetworkConfig.h"
 

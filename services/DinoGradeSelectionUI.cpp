@@ -2,8 +2,8 @@
 
 #include "core/LanguageManager.h"
 #include "core/TextLocalizationExtension.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoGradeSelectionHandler.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/Helper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/runtime/Time.h"
 #include "services/DinoParentalUIHandler.h"
 
 namespace Zentor::Dino {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
 #include <string>

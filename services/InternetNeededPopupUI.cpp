@@ -2,8 +2,8 @@
 
 #include "core/Helper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "services/InternetNeededPopupHandler.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/LanguageManager.h"
 #include "core/TextLocalizationExtension.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "services/LanguageSelectionUI.h"
 

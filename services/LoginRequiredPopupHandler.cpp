@@ -1,6 +1,6 @@
 #include "services/LoginRequiredPopupHandler.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Resources.h"
 
 namespace Zentor::Dino {

@@ -1,8 +1,8 @@
 #include "services/MintaloomParentalManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "services/IMintaloomParentalUIHandler.h"

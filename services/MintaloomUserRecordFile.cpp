@@ -1,6 +1,6 @@
 #include "services/MintaloomUserRecordFile.h"
 
-#include "engine/storage/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
 
 namespace Mintaloom {
 namespace {

@@ -4,9 +4,9 @@
 //
 //   make_dino_pictures [--out DIR] [--font FILE]   (default out content/resources, font DejaVuSans-Bold.ttf)
 
-#include "engine/core/AsciiText.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/render/TextRasterizer.h"
-#include "engine/render/Texture2D.h"
+#include "engine/text/AsciiText.h"
 
 #include <nlohmann/json.hpp>
 

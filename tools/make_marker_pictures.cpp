@@ -3,7 +3,7 @@
 //
 //   make_marker_pictures [--seed N] [--out DIR]      (default seed 2101, out content/streaming)
 
-#include "engine/render/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 #include "globe/MarkerManagement.h"
 
 #include <charconv>

@@ -1,11 +1,11 @@
 #include "engine/analytics/AnalyticsClient.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
-#include "engine/runtime/Time.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/FloatText.h"
 #include "engine/storage/Paths.h"
+#include "engine/text/FloatText.h"
 
 #include <fmt/format.h>
 

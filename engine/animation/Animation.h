@@ -21,6 +21,8 @@ namespace engine {
 // is noted in the engine log.
 class Animation : public Component {
 public:
+    static void Describe(TypeBuilder<Animation>& type);
+
     // The fade of CrossFade and CrossFadeQueued when none is given.
     static constexpr float kDefaultFadeLength = 0.3f;
 

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <array>
 #include <cmath>
@@ -39,6 +40,13 @@ const char* TypeName(Type type) {
 }
 
 }  // namespace
+
+void Animator::Describe(TypeBuilder<Animator>& type) {
+    type.Field("controller", Setter(&Animator::SetController))
+        .Field("speed", Setter(&Animator::SetSpeed))
+        .Method("SetTrigger", &Animator::SetTrigger)
+        .Method("ResetTrigger", &Animator::ResetTrigger);
+}
 
 Animator::Animator() { AnimationSystem::Register(this); }
 

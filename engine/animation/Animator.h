@@ -22,6 +22,8 @@ namespace engine {
 // parameter of the right type change nothing (an engine log line says so) but are recorded.
 class Animator : public Component {
 public:
+    static void Describe(TypeBuilder<Animator>& type);
+
     struct Call {
         enum class Kind { SetTrigger, ResetTrigger, SetBool, SetFloat, SetInteger, Play };
         Kind kind = Kind::SetTrigger;

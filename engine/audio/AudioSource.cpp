@@ -3,6 +3,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Transcript.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,20 @@ float Clamp01(float v) {
 }
 
 }  // namespace
+
+void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
+    type.Field("clip", Setter(&AudioSource::SetClip))
+        .Field("volume", Setter(&AudioSource::SetVolume))
+        .Field("pitch", Setter(&AudioSource::SetPitch))
+        .Field("loop", Setter(&AudioSource::SetLoop))
+        .Field("mute", Setter(&AudioSource::SetMute))
+        .Field("playOnAwake", Setter(&AudioSource::SetPlayOnAwake))
+        .Field("spatialBlend", Setter(&AudioSource::SetSpatialBlend))
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop)
+        .Method("Pause", &AudioSource::Pause)
+        .Method("UnPause", &AudioSource::UnPause);
+}
 
 AudioSource::AudioSource() { AudioSystem::Register(this); }
 

@@ -15,6 +15,8 @@ namespace engine {
 // transcript ("audio play Dino Click volume 0.1 loop 0"); a clip ending by itself is not.
 class AudioSource : public Component {
 public:
+    static void Describe(TypeBuilder<AudioSource>& type);
+
     struct FiredOneShot {
         std::string clip;
         float volumeScale = 1;

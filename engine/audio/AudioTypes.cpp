@@ -2,25 +2,13 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/FieldSetter.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
 void RegisterAudioTypes(TypeRegistry& registry) {
-    registry.Add<AudioSource>("AudioSource")
-        .Field("clip", Setter(&AudioSource::SetClip))
-        .Field("volume", Setter(&AudioSource::SetVolume))
-        .Field("pitch", Setter(&AudioSource::SetPitch))
-        .Field("loop", Setter(&AudioSource::SetLoop))
-        .Field("mute", Setter(&AudioSource::SetMute))
-        .Field("playOnAwake", Setter(&AudioSource::SetPlayOnAwake))
-        .Field("spatialBlend", Setter(&AudioSource::SetSpatialBlend))
-        .Method("Play", &AudioSource::Play)
-        .Method("Stop", &AudioSource::Stop)
-        .Method("Pause", &AudioSource::Pause)
-        .Method("UnPause", &AudioSource::UnPause);
-
-    registry.Add<AudioListener>("AudioListener");
+    registry.Register<AudioSource>("AudioSource");
+    registry.Register<AudioListener>("AudioListener");
 }
 
 }  // namespace engine

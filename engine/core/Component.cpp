@@ -1,9 +1,9 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/runtime/RoutineScheduler.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,10 @@ namespace engine {
 
 class GameObject;
 class Transform;
+// What templates may set and call on a component type T, which it declares beside itself:
+//   static void Describe(TypeBuilder<T>& type);
+template <class T>
+class TypeBuilder;
 
 // Behaviour attached to a GameObject. The lifecycle calls are virtual and empty by default;
 // the world calls them in the order of the frame loop.

@@ -1,8 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include "engine/core/CanvasSpace.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 
 #include <cmath>
 #include <vector>
@@ -172,9 +171,7 @@ Vector2 RectTransform::AnchorReferenceIn(const Rect& parent) const {
 
 Vector2 RectTransform::Size() const {
     // A root canvas's rectangle follows the screen; it is brought up to date when read.
-    if (Canvas* canvas = UiComponents::CanvasOn(*this); canvas != nullptr && canvas->IsRootCanvas()) {
-        canvas->UpdateRootLayout();
-    }
+    if (CanvasSpace* canvas = GetGameObject()->GetComponent<CanvasSpace>()) canvas->UpdateRootLayout();
     Rect own = RectIn(ParentRect(Parent()));
     return {own.width, own.height};
 }
@@ -196,17 +193,10 @@ Rect RectTransform::LocalRect() const {
     return Rect(at.x + own.x, at.y + own.y, own.width, own.height);
 }
 
-Canvas* RectTransform::GetCanvas() const {
+CanvasSpace* RectTransform::RootCanvas() const {
+    CanvasSpace* root = nullptr;
     for (const Transform* t = this; t != nullptr; t = t->Parent()) {
-        if (Canvas* canvas = UiComponents::CanvasOn(*t)) return canvas;
-    }
-    return nullptr;
-}
-
-Canvas* RectTransform::RootCanvas() const {
-    Canvas* root = nullptr;
-    for (const Transform* t = this; t != nullptr; t = t->Parent()) {
-        if (Canvas* canvas = UiComponents::CanvasOn(*t)) root = canvas;
+        if (CanvasSpace* canvas = t->GetGameObject()->GetComponent<CanvasSpace>()) root = canvas;
     }
     return root;
 }
@@ -216,7 +206,7 @@ Matrix4x4 RectTransform::LocalToCanvasMatrix() const {
     return CanvasMatrix(RootCanvas(), own);
 }
 
-Matrix4x4 RectTransform::CanvasMatrix(const Canvas* root, Rect& own) const {
+Matrix4x4 RectTransform::CanvasMatrix(const CanvasSpace* root, Rect& own) const {
     const Transform* stop = root != nullptr ? root->GetTransform() : nullptr;
     struct Level {
         const Transform* transform;
@@ -254,7 +244,7 @@ Matrix4x4 RectTransform::CanvasMatrix(const Canvas* root, Rect& own) const {
 
 bool RectTransform::GetScreenCorners(Vector2 (&corners)[4]) const {
     for (Vector2& c : corners) c = Vector2::Zero();
-    Canvas* root = RootCanvas();
+    CanvasSpace* root = RootCanvas();
     if (root == nullptr || IsDestroyed()) return false;
     root->UpdateRootLayout();
     Rect r;
@@ -291,7 +281,7 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localP
 }
 
 bool RectTransform::MapScreenPoint(Vector2 screenPoint, Vector2& localPoint, Rect& own) const {
-    Canvas* root = RootCanvas();
+    CanvasSpace* root = RootCanvas();
     if (root == nullptr || IsDestroyed()) return false;
     root->UpdateRootLayout();
     Vector3 origin;
@@ -325,7 +315,7 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
 }
 
 void RectTransform::GetWorldCorners(Vector3 (&corners)[4]) const {
-    if (Canvas* root = RootCanvas()) root->UpdateRootLayout();
+    if (CanvasSpace* root = RootCanvas()) root->UpdateRootLayout();
     // The transforms above must be in line with their rectangles, from the top down.
     std::vector<RectTransform*> chain;
     for (Transform* t = const_cast<RectTransform*>(this); t != nullptr; t = t->Parent()) {

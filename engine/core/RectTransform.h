@@ -5,13 +5,13 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/ui/UiComponents.h"
 
+#include <memory>
 #include <typeinfo>
 
 namespace engine {
 
-class Canvas;
+class CanvasSpace;
 
 // A transform laid out as a rectangle inside its parent's rectangle. The anchored position
 // is the truth; the transform's local position follows it, so world positions of UI objects
@@ -60,9 +60,8 @@ public:
     // The rectangle in the parent's local space, ignoring its own rotation and scale.
     Rect LocalRect() const;
 
-    // The nearest canvas at or above this object, and the outermost one.
-    Canvas* GetCanvas() const;
-    Canvas* RootCanvas() const;
+    // The outermost canvas at or above this object.
+    CanvasSpace* RootCanvas() const;
     // Own local space to the root canvas's local space (identity on the root itself).
     Matrix4x4 LocalToCanvasMatrix() const;
 
@@ -83,9 +82,15 @@ public:
     // transforms and lays out only what was moved, or moved to another parent, since.
     void RefreshLayout();
 
-private:
-    friend class UiComponents;
+    // Room for what the UI keeps per rect transform, since it asks at every element it walks
+    // (the canvases, scalers, groups and masks on the object). Empty until the UI first asks.
+    class Attachment {
+    public:
+        virtual ~Attachment() = default;
+    };
+    std::unique_ptr<Attachment>& Attached() const { return m_attached; }
 
+private:
     // Where the anchors put the pivot, in the parent's local space; with the parent's
     // rectangle given.
     Vector2 AnchorReference() const;
@@ -93,7 +98,7 @@ private:
     // Its rectangle inside a parent rectangle.
     Rect RectIn(const Rect& parent) const;
     // LocalToCanvasMatrix below that root canvas, and its own rectangle read on the way.
-    Matrix4x4 CanvasMatrix(const Canvas* root, Rect& own) const;
+    Matrix4x4 CanvasMatrix(const CanvasSpace* root, Rect& own) const;
     // ScreenPointToLocalPoint, and its own rectangle read on the way.
     bool MapScreenPoint(Vector2 screenPoint, Vector2& localPoint, Rect& own) const;
     // Takes on a move made through the transform since the last layout.
@@ -120,7 +125,7 @@ private:
     mutable bool m_moveAdopted = false;
     mutable bool m_reparented = false;
     Vector2 m_sizeDelta{100, 100};
-    mutable UiComponents m_uiComponents;
+    mutable std::unique_ptr<Attachment> m_attached;
 };
 
 }  // namespace engine

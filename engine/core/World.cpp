@@ -2,11 +2,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/RoutineScheduler.h"
-#include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "engine/device/CameraPreview.h"
 
-#include "engine/render/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/device/CameraStartOperation.h"
 
-#include "engine/render/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #include "engine/device/Gallery.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
-#include "engine/render/Texture2D.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 

@@ -1,6 +1,6 @@
 #include "engine/device/Links.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/text/AsciiText.h"
 
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/input/PointerEventData.h"
 
 namespace engine {
@@ -23,6 +24,28 @@ enum class EventTriggerType {
     EndDrag,
     Submit,
     Cancel,
+};
+
+template <>
+struct EnumNames<EventTriggerType> {
+    static constexpr std::pair<const char*, EventTriggerType> values[] = {
+        {"PointerEnter", EventTriggerType::PointerEnter},
+        {"PointerExit", EventTriggerType::PointerExit},
+        {"PointerDown", EventTriggerType::PointerDown},
+        {"PointerUp", EventTriggerType::PointerUp},
+        {"PointerClick", EventTriggerType::PointerClick},
+        {"Drag", EventTriggerType::Drag},
+        {"Drop", EventTriggerType::Drop},
+        {"Scroll", EventTriggerType::Scroll},
+        {"UpdateSelected", EventTriggerType::UpdateSelected},
+        {"Select", EventTriggerType::Select},
+        {"Deselect", EventTriggerType::Deselect},
+        {"Move", EventTriggerType::Move},
+        {"InitializePotentialDrag", EventTriggerType::InitializePotentialDrag},
+        {"BeginDrag", EventTriggerType::BeginDrag},
+        {"EndDrag", EventTriggerType::EndDrag},
+        {"Submit", EventTriggerType::Submit},
+        {"Cancel", EventTriggerType::Cancel}};
 };
 
 // A component receives a kind of event by implementing its interface. The event system

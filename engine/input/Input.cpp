@@ -1,8 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -159,7 +158,7 @@ bool Input::IsDown(int id) {
 void Input::BeginFrame() {
     auto& s = S();
     // Once per frame; called between frames it applies to the frame about to run.
-    int64_t frame = Time::FrameCount() + (Application::CurrentPhase() == FramePhase::Idle ? 1 : 0);
+    int64_t frame = Time::FrameCount() + (Time::Phase() == FramePhase::Idle ? 1 : 0);
     if (frame == s.appliedFrame) return;
     s.appliedFrame = frame;
     std::erase_if(s.touches, IsOver);

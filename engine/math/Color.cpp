@@ -1,6 +1,6 @@
 #include "engine/math/Color.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/text/AsciiText.h"
 
 #include "engine/math/Mathf.h"
 

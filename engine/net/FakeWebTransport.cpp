@@ -1,9 +1,9 @@
 #include "engine/net/FakeWebTransport.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/text/AsciiText.h"
 
+#include "engine/core/Time.h"
 #include "engine/net/WebUrl.h"
-#include "engine/runtime/Time.h"
 
 namespace engine {
 std::string FakeWebTransport::RecordedRequest::Header(std::string_view name) const {

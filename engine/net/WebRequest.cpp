@@ -1,10 +1,10 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Transcript.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebUrl.h"
-#include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/net/WebBodySink.h"
 #include "engine/net/WebTransport.h"
-#include "engine/runtime/AsyncOperation.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/net/WebUrl.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/text/AsciiText.h"
 
 #include <charconv>
 

@@ -1,11 +1,17 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <cmath>
 #include <limits>
 
 namespace engine {
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& type) {
+    type.Field("center", Setter(&BoxCollider::SetCenter))
+        .Field("size", Setter(&BoxCollider::SetSize));
+}
 
 std::array<Vector3, 8> BoxCollider::WorldCorners() const {
     const Matrix4x4 world = GetTransform()->LocalToWorldMatrix();

@@ -10,6 +10,8 @@ namespace engine {
 // non-uniform scale included).
 class BoxCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<BoxCollider>& type);
+
     Vector3 Center() const { return m_center; }
     void SetCenter(const Vector3& center) { m_center = center; }
     Vector3 Size() const { return m_size; }

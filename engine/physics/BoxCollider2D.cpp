@@ -1,8 +1,13 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& type) {
+    type.Field("size", Setter(&BoxCollider2D::SetSize));
+}
 
 std::vector<std::vector<Vector2>> BoxCollider2D::WorldPaths() const {
     const Vector2 o = Offset();

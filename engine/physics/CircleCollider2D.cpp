@@ -1,11 +1,16 @@
 #include "engine/physics/CircleCollider2D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& type) {
+    type.Field("radius", Setter(&CircleCollider2D::SetRadius));
+}
 
 Vector2 CircleCollider2D::WorldCenter() const {
     const Vector2 o = Offset();

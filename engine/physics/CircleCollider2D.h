@@ -8,6 +8,8 @@ namespace engine {
 // and y scale.
 class CircleCollider2D : public Collider2D {
 public:
+    static void Describe(TypeBuilder<CircleCollider2D>& type);
+
     float Radius() const { return m_radius; }
     void SetRadius(float radius) { m_radius = radius; }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,10 @@ EnabledList<Collider>& Registry() {
 }
 
 }  // namespace
+
+void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.Field("isTrigger", Setter(&Collider::SetIsTrigger));
+}
 
 void Collider::OnEnable() { Registry().Add(this); }
 

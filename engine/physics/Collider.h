@@ -13,6 +13,8 @@ namespace engine {
 // object is active in the hierarchy; triggers are hit like solid colliders.
 class Collider : public Component {
 public:
+    static void Describe(TypeBuilder<Collider>& type);
+
     bool IsTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
 

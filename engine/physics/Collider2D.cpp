@@ -2,6 +2,7 @@
 
 #include "engine/core/EnabledList.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <cmath>
 #include <limits>
@@ -39,6 +40,11 @@ bool InsidePath(const std::vector<Vector2>& path, Vector2 p) {
 }
 
 }  // namespace
+
+void Collider2D::Describe(TypeBuilder<Collider2D>& type) {
+    type.Field("isTrigger", Setter(&Collider2D::SetIsTrigger))
+        .Field("offset", Setter(&Collider2D::SetOffset));
+}
 
 bool Collider2D::OverlapPoint(const Vector2& worldPoint) const {
     for (const auto& path : WorldPaths()) {

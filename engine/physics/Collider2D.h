@@ -15,6 +15,8 @@ namespace engine {
 // under a zero scale) answers no query.
 class Collider2D : public Component {
 public:
+    static void Describe(TypeBuilder<Collider2D>& type);
+
     bool IsTrigger() const { return m_isTrigger; }
     void SetIsTrigger(bool trigger) { m_isTrigger = trigger; }
     Vector2 Offset() const { return m_offset; }

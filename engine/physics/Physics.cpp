@@ -1,8 +1,8 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/LayerMask.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>

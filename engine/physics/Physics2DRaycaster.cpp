@@ -3,8 +3,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
+
+void Physics2DRaycaster::Describe(TypeBuilder<Physics2DRaycaster>& type) {
+    type.Field("eventMask", Setter(&Physics2DRaycaster::SetEventMask, ReadLayerMask));
+}
 
 void Physics2DRaycaster::Cast(const Ray& ray, float distance, int mask, const Vector2& screenPoint,
                               std::vector<RaycastResult>& results) {

@@ -1,8 +1,13 @@
 #include "engine/physics/PhysicsRaycaster.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
+
+void PhysicsRaycaster::Describe(TypeBuilder<PhysicsRaycaster>& type) {
+    type.Field("eventMask", Setter(&PhysicsRaycaster::SetEventMask, ReadLayerMask));
+}
 
 void PhysicsRaycaster::Cast(const Ray& ray, float distance, int mask, const Vector2& screenPoint,
                             std::vector<RaycastResult>& results) {

@@ -1,10 +1,16 @@
 #include "engine/physics/PlaneCollider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <cmath>
 
 namespace engine {
+
+void PlaneCollider::Describe(TypeBuilder<PlaneCollider>& type) {
+    type.Field("center", Setter(&PlaneCollider::SetCenter))
+        .Field("size", Setter(&PlaneCollider::SetSize));
+}
 
 std::array<Vector3, 4> PlaneCollider::WorldCorners() const {
     const float hx = m_size.x * 0.5f;

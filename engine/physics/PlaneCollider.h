@@ -11,6 +11,8 @@ namespace engine {
 // the reported normal faces the ray's origin.
 class PlaneCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<PlaneCollider>& type);
+
     Vector3 Center() const { return m_center; }
     void SetCenter(const Vector3& center) { m_center = center; }
     Vector2 Size() const { return m_size; }

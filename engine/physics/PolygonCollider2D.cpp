@@ -1,8 +1,20 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
+
+void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& type) {
+    type.Field("points", Setter(&PolygonCollider2D::SetPoints))
+        .Field("paths", [](PolygonCollider2D& collider, const Json& value, LoadContext& context) {
+            std::vector<std::vector<Vector2>> paths;
+            if (!FieldCodec<std::vector<std::vector<Vector2>>>::Read(value, paths, context)) return false;
+            collider.SetPathCount(static_cast<int>(paths.size()));
+            for (size_t i = 0; i < paths.size(); ++i) collider.SetPath(static_cast<int>(i), std::move(paths[i]));
+            return true;
+        });
+}
 
 void PolygonCollider2D::SetPathCount(int count) { m_paths.resize(count > 0 ? static_cast<size_t>(count) : 0); }
 

@@ -8,6 +8,8 @@ namespace engine {
 // when it is inside any of its paths. A new collider has no path.
 class PolygonCollider2D : public Collider2D {
 public:
+    static void Describe(TypeBuilder<PolygonCollider2D>& type);
+
     int PathCount() const { return static_cast<int>(m_paths.size()); }
     // Grows with empty paths or drops the last ones; negative counts as 0.
     void SetPathCount(int count);

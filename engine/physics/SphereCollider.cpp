@@ -1,11 +1,17 @@
 #include "engine/physics/SphereCollider.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void SphereCollider::Describe(TypeBuilder<SphereCollider>& type) {
+    type.Field("center", Setter(&SphereCollider::SetCenter))
+        .Field("radius", Setter(&SphereCollider::SetRadius));
+}
 
 Vector3 SphereCollider::WorldCenter() const { return GetTransform()->TransformPoint(m_center); }
 

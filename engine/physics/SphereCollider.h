@@ -8,6 +8,8 @@ namespace engine {
 // world scale.
 class SphereCollider : public Collider {
 public:
+    static void Describe(TypeBuilder<SphereCollider>& type);
+
     Vector3 Center() const { return m_center; }
     void SetCenter(const Vector3& center) { m_center = center; }
     float Radius() const { return m_radius; }

@@ -1,8 +1,13 @@
 #include "engine/planes/ArSession.h"
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/planes/PlaneSession.h"
 
 namespace engine {
+
+void ArSession::Describe(TypeBuilder<ArSession>& type) {
+    type.Method("Reset", &ArSession::Reset);
+}
 
 ArSession::ArSession() { PlaneSession::Register(this); }
 

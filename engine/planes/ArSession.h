@@ -9,6 +9,8 @@ namespace engine {
 // on a device that was never checked starts the availability check.
 class ArSession : public Component {
 public:
+    static void Describe(TypeBuilder<ArSession>& type);
+
     ArSession();
 
     // Drops every plane and starts tracking afresh.

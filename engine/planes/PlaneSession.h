@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/planes/PlaneHit.h"
 #include "engine/planes/PlaneSessionState.h"
-#include "engine/runtime/AsyncOperation.h"
 
 #include <string_view>
 #include <vector>

@@ -10,11 +10,11 @@
 namespace engine {
 
 void RegisterPlanesTypes(TypeRegistry& registry) {
-    registry.Add<ArSession>("ArSession").Method("Reset", &ArSession::Reset);
-    registry.Add<PlaneDetector>("PlaneDetector");
-    registry.Add<PlaneRaycaster>("PlaneRaycaster");
-    registry.Add<DetectedPlane>("DetectedPlane");
-    registry.Add<DevicePoseDriver>("DevicePoseDriver");
+    registry.Register<ArSession>("ArSession");
+    registry.Register<PlaneDetector>("PlaneDetector");
+    registry.Register<PlaneRaycaster>("PlaneRaycaster");
+    registry.Register<DetectedPlane>("DetectedPlane");
+    registry.Register<DevicePoseDriver>("DevicePoseDriver");
 }
 
 }  // namespace engine

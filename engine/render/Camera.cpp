@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,20 @@ float SafeDepth(float z) {
 }
 
 }  // namespace
+
+void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Field("orthographic", Setter(&Camera::SetOrthographic))
+        .Field("fieldOfView", Setter(&Camera::SetFieldOfView))
+        .Field("orthographicSize", Setter(&Camera::SetOrthographicSize))
+        .Field("nearClipPlane", Setter(&Camera::SetNearClipPlane))
+        .Field("farClipPlane", Setter(&Camera::SetFarClipPlane))
+        .Field("depth", Setter(&Camera::SetDepth))
+        .Field("clearFlags", Setter(&Camera::SetClearFlags))
+        .Field("backgroundColor", Setter(&Camera::SetBackgroundColor))
+        .Field("cullingMask", Setter(&Camera::SetCullingMask, ReadLayerMask))
+        .Field("renderingPath", Setter(&Camera::SetRenderingPath))
+        .Field("rect", Setter(&Camera::SetViewportRect));
+}
 
 Rect Camera::PixelRect() const {
     const float w = static_cast<float>(Screen::Width());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -13,7 +14,28 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+template <>
+struct EnumNames<CameraClearFlags> {
+    static constexpr std::pair<const char*, CameraClearFlags> values[] = {
+        {"Skybox", CameraClearFlags::Skybox},
+        {"SolidColor", CameraClearFlags::SolidColor},
+        {"Depth", CameraClearFlags::Depth},
+        {"Nothing", CameraClearFlags::Nothing},
+    };
+};
+
 enum class RenderingPath { Default, Forward, Deferred, VertexLit };
+
+template <>
+struct EnumNames<RenderingPath> {
+    static constexpr std::pair<const char*, RenderingPath> values[] = {
+        {"Default", RenderingPath::Default},
+        {"Forward", RenderingPath::Forward},
+        {"Deferred", RenderingPath::Deferred},
+        {"VertexLit", RenderingPath::VertexLit},
+    };
+};
 
 // A view of the world. Camera space looks along the object's +Z with +X to the right and +Y
 // up (scale is ignored). Screen points are pixels from the bottom-left of the screen, viewport
@@ -21,6 +43,8 @@ enum class RenderingPath { Default, Forward, Deferred, VertexLit };
 // camera's forward axis in world units.
 class Camera : public Component {
 public:
+    static void Describe(TypeBuilder<Camera>& type);
+
     bool Orthographic() const { return m_orthographic; }
     void SetOrthographic(bool orthographic) { m_orthographic = orthographic; }
     // Vertical, in degrees.

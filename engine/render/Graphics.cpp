@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPostEffect.h"
-#include "engine/render/ScreenCapture.h"
 
 #include <algorithm>
 
@@ -70,7 +69,6 @@ void Graphics::RenderFrame() {
         }
         g.camera.clear();
     }
-    ScreenCapture::ComposePending();
     ++g.frames;
 }
 

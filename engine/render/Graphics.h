@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/render/RenderTexture.h"
 
 #include <cstdint>
@@ -31,8 +31,8 @@ public:
     static bool SupportsImageEffects();
     static void SetSupportsImageEffects(bool supported);
 
-    // Frame step 7b: camera post-effects (cameras by increasing depth, then creation order),
-    // then screenshot composition.
+    // Frame step 7b, first part: camera post-effects (cameras by increasing depth, then
+    // creation order). Screenshots are composed after it.
     static void RenderFrame();
     static int64_t FramesRendered();
 

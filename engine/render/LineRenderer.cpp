@@ -1,12 +1,24 @@
 #include "engine/render/LineRenderer.h"
 
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace engine {
+
+void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
+    type.Field("positions", Setter(&LineRenderer::SetPositions))
+        .Field("useWorldSpace", Setter(&LineRenderer::SetUseWorldSpace))
+        .Field("loop", Setter(&LineRenderer::SetLoop))
+        .Field("width", Setter(&LineRenderer::SetWidth))
+        .Field("startWidth", Setter(&LineRenderer::SetStartWidth))
+        .Field("endWidth", Setter(&LineRenderer::SetEndWidth))
+        .Field("startColor", Setter(&LineRenderer::SetStartColor))
+        .Field("endColor", Setter(&LineRenderer::SetEndColor));
+}
 
 void LineRenderer::SetPositionCount(int count) { m_positions.resize(count > 0 ? static_cast<size_t>(count) : 0); }
 

@@ -11,6 +11,8 @@ namespace engine {
 // A polyline through its positions, in world space or in the object's space.
 class LineRenderer : public Renderer {
 public:
+    static void Describe(TypeBuilder<LineRenderer>& type);
+
     int PositionCount() const { return static_cast<int>(m_positions.size()); }
     // Grows with zero points or drops the last ones; negative counts as 0.
     void SetPositionCount(int count);

@@ -10,6 +10,8 @@ namespace engine {
 // The mesh an object draws. Headless, a mesh is its name and its local bounds.
 class MeshFilter : public Component {
 public:
+    static void Describe(TypeBuilder<MeshFilter>& type);
+
     const std::string& MeshName() const { return m_meshName; }
     void SetMeshName(std::string name) { m_meshName = std::move(name); }
     const Bounds& MeshBounds() const { return m_bounds; }

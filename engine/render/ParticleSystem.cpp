@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <cmath>
 #include <vector>
@@ -23,6 +24,22 @@ void ForEach(ParticleSystem& root, bool withChildren, F f) {
 }
 
 }  // namespace
+
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& type) {
+    type.Field("duration", Setter(&ParticleSystem::SetDuration))
+        .Field("loop", Setter(&ParticleSystem::SetLoop))
+        .Field("playOnAwake", Setter(&ParticleSystem::SetPlayOnAwake))
+        .Field("startColor", Setter(&ParticleSystem::SetStartColor))
+        .Field("colorOverLifetime",
+               [](ParticleSystem& particles, const Json& value, LoadContext& context) {
+                   Color color;
+                   if (!FieldCodec<Color>::Read(value, color, context)) return false;
+                   particles.SetColorOverLifetime(color);
+                   particles.SetColorOverLifetimeEnabled(true);
+                   return true;
+               })
+        .Field("simulationSpeed", Setter(&ParticleSystem::SetSimulationSpeed));
+}
 
 void ParticleSystem::PlaySelf() {
     if (m_state == State::Playing) return;

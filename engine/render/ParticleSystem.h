@@ -12,6 +12,8 @@ namespace engine {
 // tests can see what was asked for. Play, Stop and Clear reach the systems below by default.
 class ParticleSystem : public Component {
 public:
+    static void Describe(TypeBuilder<ParticleSystem>& type);
+
     float Duration() const { return m_duration; }
     void SetDuration(float seconds) { m_duration = seconds; }
     bool Loop() const { return m_loop; }

@@ -1,10 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/assets/Material.h"
 #include "engine/core/EnabledList.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,13 @@ EnabledList<Renderer>& Registry() {
 }
 
 }  // namespace
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Field("material", Setter(&Renderer::SetSharedMaterial))
+        .Field("materials", Setter(&Renderer::SetSharedMaterials))
+        .Field("sortingLayer", Setter(&Renderer::SetSortingLayerId))
+        .Field("sortingOrder", Setter(&Renderer::SetSortingOrder));
+}
 
 Bounds Renderer::GetBounds() const {
     const Matrix4x4 world = GetTransform()->LocalToWorldMatrix();

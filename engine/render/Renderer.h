@@ -15,6 +15,8 @@ class Material;
 // assets are never written through the renderer's own material.
 class Renderer : public Component {
 public:
+    static void Describe(TypeBuilder<Renderer>& type);
+
     // What is drawn, in the object's local space.
     virtual Bounds LocalBounds() const { return {}; }
     // The world axis-aligned box around the local bounds carried by the transform chain.

@@ -7,6 +7,8 @@ namespace engine {
 // A deformed mesh; headless it is its local bounds.
 class SkinnedMeshRenderer : public Renderer {
 public:
+    static void Describe(TypeBuilder<SkinnedMeshRenderer>& type);
+
     Bounds LocalBounds() const override { return m_localBounds; }
     void SetLocalBounds(const Bounds& bounds) { m_localBounds = bounds; }
     bool UpdateWhenOffscreen() const { return m_updateWhenOffscreen; }

@@ -1,8 +1,16 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine {
+
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& type) {
+    type.Field("sprite", Setter(&SpriteRenderer::SetSprite))
+        .Field("color", Setter(&SpriteRenderer::SetColor))
+        .Field("flipX", Setter(&SpriteRenderer::SetFlipX))
+        .Field("flipY", Setter(&SpriteRenderer::SetFlipY));
+}
 
 Bounds SpriteRenderer::LocalBounds() const {
     if (m_sprite == nullptr) return {};

@@ -13,6 +13,8 @@ class Sprite;
 // placed by its pivot at the object's origin.
 class SpriteRenderer : public Renderer {
 public:
+    static void Describe(TypeBuilder<SpriteRenderer>& type);
+
     std::shared_ptr<Sprite> GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
     Color GetColor() const { return m_color; }

@@ -1,7 +1,7 @@
 #include "engine/render/TextRasterizer.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/log/Debug.h"
-#include "engine/render/Texture2D.h"
 
 #include <fmt/format.h>
 

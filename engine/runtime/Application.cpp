@@ -3,7 +3,10 @@
 #include "engine/analytics/AnalyticsClient.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/skeletal/SkeletalSystem.h"
+#include "engine/assets/Shader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/CameraDevices.h"
 #include "engine/device/DeviceInfo.h"
@@ -11,6 +14,7 @@
 #include "engine/device/Packages.h"
 #include "engine/device/Permissions.h"
 #include "engine/device/Screen.h"
+#include "engine/display/ScreenCapture.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -22,12 +26,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Shader.h"
-#include "engine/runtime/RoutineScheduler.h"
-#include "engine/runtime/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
@@ -42,7 +42,6 @@ namespace engine {
 namespace {
 
 struct AppState {
-    FramePhase phase = FramePhase::Idle;
     int targetFrameRate = 30;
     bool paused = false;
 };
@@ -52,7 +51,7 @@ AppState& A() {
     return state;
 }
 
-void Enter(FramePhase phase) { A().phase = phase; }
+void Enter(FramePhase phase) { Time::EnterPhase(phase); }
 
 }  // namespace
 
@@ -106,6 +105,7 @@ void Application::StepFrame(double dt) {
 
     Enter(FramePhase::Render);
     Graphics::RenderFrame();
+    ScreenCapture::ComposePending();
 
     Enter(FramePhase::EndOfFrame);
     RoutineScheduler::ResumeEndOfFrameWaits();
@@ -119,8 +119,6 @@ void Application::StepFrame(double dt) {
     Enter(FramePhase::Idle);
     Prefs::SaveIfDirty();
 }
-
-FramePhase Application::CurrentPhase() { return A().phase; }
 
 int Application::TargetFrameRate() { return A().targetFrameRate; }
 

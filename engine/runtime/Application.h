@@ -4,10 +4,6 @@
 
 namespace engine {
 
-// Where the frame loop is; routines registering waits read it.
-enum class FramePhase { Idle, Clocks, PlatformEvents, Start, Update, Routines, Animation, LateUpdate, Render,
-                        EndOfFrame, DestroySweep, SceneOperations };
-
 // The frame loop and the app's run state.
 class Application {
 public:
@@ -15,7 +11,6 @@ public:
     // length that is negative or not finite is refused (logged) and no frame runs.
     static void StepFrame();
     static void StepFrame(double dt);
-    static FramePhase CurrentPhase();
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);

@@ -1,6 +1,8 @@
 #include "engine/runtime/Platform.h"
 
 #include "engine/analytics/AnalyticsClient.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Packages.h"
@@ -11,9 +13,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/planes/PlaneSession.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
-#include "engine/scene/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 

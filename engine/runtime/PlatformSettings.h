@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "engine/scene/FieldCodec.h"
 
+#include "engine/core/LayerMask.h"
+
 #include <cmath>
 
 namespace engine {
@@ -324,6 +326,27 @@ bool FieldCodec<Rect>::Read(const Json& value, Rect& out, LoadContext& context) 
     return true;
 }
 
+bool FieldCodec<Bounds>::Read(const Json& value, Bounds& out, LoadContext& context) {
+    if (!value.is_object()) {
+        context.Error("expected { \"center\", \"size\" }");
+        return false;
+    }
+    Vector3 center;
+    Vector3 size;
+    for (const auto& [key, v] : value.items()) {
+        if (key == "center") {
+            if (!FieldCodec<Vector3>::Read(v, center, context)) return false;
+        } else if (key == "size") {
+            if (!FieldCodec<Vector3>::Read(v, size, context)) return false;
+        } else {
+            context.Error("unexpected member '" + key + "' of bounds");
+            return false;
+        }
+    }
+    out = Bounds(center, size);
+    return true;
+}
+
 bool FieldCodec<AnimationCurve>::Read(const Json& value, AnimationCurve& out, LoadContext& context) {
     if (value.is_object()) {
         if (value.size() != 1 || !value.contains("linear")) {
@@ -358,6 +381,23 @@ bool FieldCodec<AnimationCurve>::Read(const Json& value, AnimationCurve& out, Lo
     }
     out = AnimationCurve(std::move(keys));
     return true;
+}
+
+bool ReadLayerMask(const Json& value, int& out, LoadContext& context) {
+    if (value.is_array()) {
+        int mask = 0;
+        for (const Json& name : value) {
+            const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1;
+            if (layer < 0) {
+                context.Error("unknown layer " + name.dump());
+                return false;
+            }
+            mask |= LayerMask::ToMask(layer);
+        }
+        out = mask;
+        return true;
+    }
+    return FieldCodec<int>::Read(value, out, context);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/AnimationCurve.h"
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
@@ -68,6 +69,27 @@ constexpr size_t EventArgumentIndex() {
     } else {
         return 0;
     }
+}
+
+// Reads an object whose keys are all known; `read` handles one key and reports its own
+// errors, returning 1 (read), 0 (failed) or -1 (unknown key).
+template <class F>
+bool ReadObject(const Json& value, const char* what, LoadContext& context, F read) {
+    if (!value.is_object()) {
+        context.Error(std::string("expected ") + what + ", got " + KindOf(value));
+        return false;
+    }
+    bool ok = true;
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        int result = read(it.key(), it.value());
+        if (result < 0) {
+            context.Error("unknown key '" + it.key() + "' in " + what);
+            ok = false;
+        } else if (result == 0) {
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 template <class T>
@@ -135,11 +157,19 @@ template <>
 struct FieldCodec<Rect> {
     static bool Read(const Json& value, Rect& out, LoadContext& context);
 };
+// { "center": [x, y, z], "size": [x, y, z] }, both optional.
+template <>
+struct FieldCodec<Bounds> {
+    static bool Read(const Json& value, Bounds& out, LoadContext& context);
+};
 // [{"time", "value", "inTangent", "outTangent"}, ...] (tangents default 0) or {"linear": [t0, v0, t1, v1]}.
 template <>
 struct FieldCodec<AnimationCurve> {
     static bool Read(const Json& value, AnimationCurve& out, LoadContext& context);
 };
+
+// A layer mask read with a setter: an integer, or a list of layer names.
+bool ReadLayerMask(const Json& value, int& out, LoadContext& context);
 
 // An integer, or a name when EnumNames<E> is given (integers must then be one of its values).
 template <class E>

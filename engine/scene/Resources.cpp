@@ -1,7 +1,7 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Time.h"
 #include "engine/storage/Paths.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "engine/runtime/AsyncOperation.h"
+#include "engine/core/AsyncOperation.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,11 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/RoutineScheduler.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/storage/Paths.h"
 
@@ -212,7 +211,7 @@ void SceneManager::ProcessOperations() {
     auto& state = S();
     // Called again after the frame loop's own step 10 in the same frame: what is queued now
     // was requested during that step and belongs to the next frame.
-    bool fromFrameLoop = Application::CurrentPhase() == FramePhase::SceneOperations;
+    bool fromFrameLoop = Time::Phase() == FramePhase::SceneOperations;
     if (!fromFrameLoop && state.lastStepFrame == Time::FrameCount()) return;
     if (fromFrameLoop) state.lastStepFrame = Time::FrameCount();
 

@@ -3,9 +3,9 @@
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/FloatText.h"
 #include "engine/storage/Paths.h"
-#include "engine/storage/Utf8Text.h"
+#include "engine/text/FloatText.h"
+#include "engine/text/Utf8Text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

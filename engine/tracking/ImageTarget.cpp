@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldSetter.h"
 #include "engine/storage/Paths.h"
 #include "engine/tracking/TargetObserver.h"
 #include "engine/tracking/TrackingKit.h"
@@ -32,6 +33,11 @@ bool IsSafeRelativePath(const std::string& path) {
 }
 
 }  // namespace
+
+void ImageTarget::Describe(TypeBuilder<ImageTarget>& type) {
+    type.Field("tracker", Setter(&ImageTarget::SetTracker))
+        .Field("group", Setter(&ImageTarget::SetGroup));
+}
 
 ImageTarget::ImageTarget() { TrackingKit::Register(this); }
 

@@ -21,6 +21,8 @@ class TargetObserver;
 // derive from it.
 class ImageTarget : public Component {
 public:
+    static void Describe(TypeBuilder<ImageTarget>& type);
+
     ImageTarget();
 
     ImageTracker* Tracker() const { return m_tracker.Get(); }

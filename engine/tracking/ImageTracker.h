@@ -8,6 +8,8 @@ namespace engine {
 // active and enabled; stopping it loses every found target of it at the next delivery.
 class ImageTracker : public Component {
 public:
+    static void Describe(TypeBuilder<ImageTracker>& type);
+
     void StartTracking() { m_running = true; }
     void StopTracking() { m_running = false; }
     bool IsTracking() const { return m_running && IsActiveAndEnabled(); }

@@ -2,10 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <cmath>
 
 namespace engine {
+
+void AspectRatioFitter::Describe(TypeBuilder<AspectRatioFitter>& type) {
+    type.Field("aspectMode", &AspectRatioFitter::m_aspectMode)
+        .Field("aspectRatio", &AspectRatioFitter::m_aspectRatio);
+}
 
 void AspectRatioFitter::SetAspectMode(AspectMode mode) {
     m_aspectMode = mode;

@@ -1,17 +1,28 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 
 namespace engine {
 
-class TypeRegistry;
-
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
+template <>
+struct EnumNames<AspectMode> {
+    static constexpr std::pair<const char*, AspectMode> values[] = {
+        {"None", AspectMode::None},
+        {"WidthControlsHeight", AspectMode::WidthControlsHeight},
+        {"HeightControlsWidth", AspectMode::HeightControlsWidth},
+        {"FitInParent", AspectMode::FitInParent},
+        {"EnvelopeParent", AspectMode::EnvelopeParent}};
+};
 
 // Keeps its rectangle at an aspect ratio (width over height): one side from the other, or
 // fitted inside or around the parent's rectangle. Applied on enable and every frame.
 class AspectRatioFitter : public Component {
 public:
+    static void Describe(TypeBuilder<AspectRatioFitter>& type);
+
     AspectMode GetAspectMode() const { return m_aspectMode; }
     void SetAspectMode(AspectMode mode);
     float AspectRatio() const { return m_aspectRatio; }
@@ -23,8 +34,6 @@ public:
     void Update() override { Apply(); }
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     AspectMode m_aspectMode = AspectMode::None;
     float m_aspectRatio = 1;
 };

@@ -1,6 +1,12 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/FieldCodec.h"
+
 namespace engine {
+
+void Button::Describe(TypeBuilder<Button>& type) {
+    type.Field("onClick", &Button::m_onClick);
+}
 
 bool Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return false;

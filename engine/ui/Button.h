@@ -8,6 +8,8 @@ namespace engine {
 // Calls its listeners when clicked while active and interactable.
 class Button : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Button>& type);
+
     ActionEvent<>& OnClick() { return m_onClick; }
 
     // A click from code (tests, the driver): nothing unless active, enabled and interactable.
@@ -16,8 +18,6 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     ActionEvent<> m_onClick;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/UiComponents.h"
@@ -25,6 +26,16 @@ Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<
 
 }  // namespace
 
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Field("renderMode", &Canvas::m_renderMode)
+        .Field("sortingOrder", &Canvas::m_sortingOrder)
+        .Field("overrideSorting", &Canvas::m_overrideSorting)
+        .Field("worldCamera", &Canvas::m_worldCamera)
+        .Field("planeDistance", &Canvas::m_planeDistance)
+        .Field("scaleFactor", &Canvas::m_scaleFactor)
+        .Field("pixelPerfect", &Canvas::m_pixelPerfect);
+}
+
 Camera* Canvas::WorldCamera() const { return m_worldCamera.Get(); }
 void Canvas::SetWorldCamera(Camera* camera) { m_worldCamera = Ref<Camera>(camera); }
 
@@ -36,6 +47,13 @@ Canvas* Canvas::RootCanvas() const {
         if (Canvas* canvas = UiComponents::CanvasOn(*t)) root = canvas;
     }
     return root;
+}
+
+Canvas* Canvas::Enclosing(const Transform& element) {
+    for (const Transform* t = &element; t != nullptr; t = t->Parent()) {
+        if (Canvas* canvas = UiComponents::CanvasOn(*t)) return canvas;
+    }
+    return nullptr;
 }
 
 Canvas* Canvas::SortingCanvas() const {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/CanvasSpace.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -12,9 +13,16 @@
 namespace engine {
 
 class RectTransform;
-class TypeRegistry;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+template <>
+struct EnumNames<RenderMode> {
+    static constexpr std::pair<const char*, RenderMode> values[] = {
+        {"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+        {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+        {"WorldSpace", RenderMode::WorldSpace}};
+};
 
 // The root of a tree of UI elements. A root canvas in screen space covers the screen: its
 // rectangle is the screen divided by the scale factor and one canvas unit is that many screen
@@ -28,8 +36,10 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // order, then objects in pre-order). A nested canvas draws as part of its parent unless it
 // overrides sorting. Within a canvas, elements draw in pre-order: children above parents,
 // later siblings above earlier ones.
-class Canvas : public Component {
+class Canvas : public CanvasSpace {
 public:
+    static void Describe(TypeBuilder<Canvas>& type);
+
     RenderMode GetRenderMode() const { return m_renderMode; }
     void SetRenderMode(RenderMode mode) { m_renderMode = mode; }
     int SortingOrder() const { return m_sortingOrder; }
@@ -50,10 +60,12 @@ public:
 
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
+    // The nearest canvas at or above an element.
+    static Canvas* Enclosing(const Transform& element);
     // The canvas whose sorting places this canvas's elements: itself when root or overriding.
     Canvas* SortingCanvas() const;
     // Whether it maps to the screen like an overlay (overlay, or camera mode).
-    bool IsScreenSpace() const;
+    bool IsScreenSpace() const override;
     // The camera that sees a world-space canvas (its own or the main one); null otherwise.
     Camera* EventCamera() const;
     // Drawn: enabled, active, and every canvas above it enabled.
@@ -62,11 +74,11 @@ public:
     // A root canvas in screen space lays its rectangle over the screen and places itself;
     // cheap when nothing changed. Done every frame in step 2 and before rectangles are read,
     // but not before the build that makes the canvas has read its fields.
-    void UpdateRootLayout();
+    void UpdateRootLayout() override;
     // Root canvas only: a point of its local space on screen, and a screen point as a ray in
     // its local space. False when it cannot be mapped (world space without a camera, behind it).
-    bool CanvasToScreen(const Vector3& canvasPoint, Vector2& screenPoint) const;
-    bool ScreenToCanvasRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const;
+    bool CanvasToScreen(const Vector3& canvasPoint, Vector2& screenPoint) const override;
+    bool ScreenToCanvasRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const override;
 
     // Orders sorting canvases for drawing: negative when a draws below b.
     static int CompareDrawOrder(const Canvas& a, const Canvas& b);
@@ -81,8 +93,6 @@ public:
     static void ResetForTests();
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     // 0 for canvases drawn by a camera, 1 for overlays.
     int DrawLayer() const;
     // ScaleFactor when this is the root.

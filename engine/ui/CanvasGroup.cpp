@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 
@@ -25,6 +26,13 @@ void VisitGroups(const GameObject& object, F visit) {
 }
 
 }  // namespace
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
+    type.Field("alpha", &CanvasGroup::m_alpha)
+        .Field("interactable", &CanvasGroup::m_interactable)
+        .Field("blocksRaycasts", &CanvasGroup::m_blocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::m_ignoreParentGroups);
+}
 
 void CanvasGroup::SetAlpha(float alpha) { m_alpha = std::clamp(alpha, 0.0f, 1.0f); }
 

@@ -6,12 +6,13 @@
 namespace engine {
 
 class GameObject;
-class TypeRegistry;
 
 // Alpha, interaction and pointer blocking for a whole subtree. Groups multiply down the
 // hierarchy until one that ignores its parents.
 class CanvasGroup : public Component {
 public:
+    static void Describe(TypeBuilder<CanvasGroup>& type);
+
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha);
     // Off: selectables below stop responding, but their graphics still block pointers.
@@ -29,8 +30,6 @@ public:
     static bool AllowsRaycasts(const GameObject& object);
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     float m_alpha = 1;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

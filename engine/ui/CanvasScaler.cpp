@@ -1,11 +1,23 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/device/Screen.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
+    type.Field("uiScaleMode", &CanvasScaler::m_uiScaleMode)
+        .Field("scaleFactor", &CanvasScaler::m_scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::m_referenceResolution)
+        .Field("screenMatchMode", &CanvasScaler::m_screenMatchMode)
+        .Field("matchWidthOrHeight", &CanvasScaler::m_matchWidthOrHeight)
+        .Field("referencePixelsPerUnit", &CanvasScaler::m_referencePixelsPerUnit)
+        .Field("fallbackScreenDPI", &CanvasScaler::m_fallbackScreenDpi)
+        .Field("defaultSpriteDPI", &CanvasScaler::m_defaultSpriteDpi);
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     float factor = 1;

@@ -1,20 +1,38 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/ui/UiComponents.h"
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
-class TypeRegistry;
-
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
+
+template <>
+struct EnumNames<ScaleMode> {
+    static constexpr std::pair<const char*, ScaleMode> values[] = {
+        {"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+        {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize},
+        {"ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize}};
+};
+
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+template <>
+struct EnumNames<ScreenMatchMode> {
+    static constexpr std::pair<const char*, ScreenMatchMode> values[] = {
+        {"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+        {"Expand", ScreenMatchMode::Expand},
+        {"Shrink", ScreenMatchMode::Shrink}};
+};
 
 // Sets the scale factor of the canvas on its object: screen pixels per canvas unit. The
 // canvas's root rectangle is the screen divided by it.
 class CanvasScaler : public Component {
 public:
+    static void Describe(TypeBuilder<CanvasScaler>& type);
+
     ScaleMode UiScaleMode() const { return m_uiScaleMode; }
     void SetUiScaleMode(ScaleMode mode) { m_uiScaleMode = mode; }
     float ScaleFactor() const { return m_scaleFactor; }
@@ -32,8 +50,6 @@ public:
     float ComputeScaleFactor(Vector2 screenSize) const;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     ScaleMode m_uiScaleMode = ScaleMode::ConstantPixelSize;
     float m_scaleFactor = 1;
     Vector2 m_referenceResolution{800, 600};

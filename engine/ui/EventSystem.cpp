@@ -2,10 +2,10 @@
 
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRaycaster.h"
 
@@ -241,6 +241,11 @@ void SendScroll(Vector2 delta) {
 
 }  // namespace
 
+void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
+    type.Field("firstSelected", &EventSystem::m_firstSelected)
+        .Field("pixelDragThreshold", &EventSystem::m_pixelDragThreshold);
+}
+
 EventSystem* EventSystem::Current() {
     std::vector<EventSystem*> systems = S().systems.Live();
     return systems.empty() ? nullptr : systems.front();
@@ -351,7 +356,7 @@ bool EventSystem::Execute(GameObject* target, EventTriggerType kind, BaseEventDa
 void EventSystem::ProcessFrame() {
     auto& s = S();
     // Once per frame, like Input::BeginFrame.
-    int64_t frame = Time::FrameCount() + (Application::CurrentPhase() == FramePhase::Idle ? 1 : 0);
+    int64_t frame = Time::FrameCount() + (Time::Phase() == FramePhase::Idle ? 1 : 0);
     if (frame == s.processedFrame) return;
     s.processedFrame = frame;
     Canvas::UpdateCanvases();

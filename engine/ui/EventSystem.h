@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 // Routes touches to the objects under them. The first enabled event system is the current
 // one; without one no pointer events are sent. Each frame (step 2, after Input::BeginFrame)
 // every touch is followed by its own pointer, in the order the touches are listed:
@@ -38,6 +36,8 @@ class TypeRegistry;
 //   gets no click.
 class EventSystem : public Component {
 public:
+    static void Describe(TypeBuilder<EventSystem>& type);
+
     static EventSystem* Current();
 
     // Pixels a pointer must move beyond before a drag begins.
@@ -76,8 +76,6 @@ public:
     void Start() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     int m_pixelDragThreshold = 10;
     Ref<GameObject> m_firstSelected;
 };

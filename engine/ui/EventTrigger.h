@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 // One kind of event and what it calls (template-bound calls and code listeners).
 struct EventTriggerEntry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -33,6 +31,8 @@ class EventTrigger : public Component,
                      public ISelectHandler,
                      public IDeselectHandler {
 public:
+    static void Describe(TypeBuilder<EventTrigger>& type);
+
     std::vector<EventTriggerEntry>& Triggers() { return m_triggers; }
     // A new entry of that kind at the end.
     EventTriggerEntry& AddEntry(EventTriggerType kind);
@@ -58,8 +58,6 @@ public:
     void OnDeselect(BaseEventData& eventData) override { Run(EventTriggerType::Deselect, eventData); }
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     // Entries may be added or cleared by their own callbacks: the ones there at the start run.
     void Run(EventTriggerType kind, BaseEventData& eventData);
 

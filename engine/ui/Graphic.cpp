@@ -1,8 +1,10 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/assets/Material.h"
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/Mask.h"
@@ -19,10 +21,16 @@ EnabledList<Graphic>& Registered() {
 
 }  // namespace
 
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+    type.Field("color", &Graphic::m_color)
+        .Field("raycastTarget", &Graphic::m_raycastTarget)
+        .Field("material", &Graphic::m_material);
+}
+
 RectTransform* Graphic::GetRectTransform() const { return RectTransform::Of(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const {
-    if (RectTransform* rect = GetRectTransform()) return rect->GetCanvas();
+    if (RectTransform* rect = GetRectTransform()) return Canvas::Enclosing(*rect);
     return GetGameObject()->GetComponentInParent<Canvas>();
 }
 

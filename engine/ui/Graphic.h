@@ -12,12 +12,13 @@ namespace engine {
 class Canvas;
 class Material;
 class RectTransform;
-class TypeRegistry;
 
 // Something drawn on a canvas: a colour, a material, and whether it takes pointer input.
 // Only enabled graphics on active objects under a drawn canvas are drawn or hit.
 class Graphic : public Component {
 public:
+    static void Describe(TypeBuilder<Graphic>& type);
+
     Color GetColor() const { return m_color; }
     void SetColor(const Color& color) { m_color = color; }
     bool RaycastTarget() const { return m_raycastTarget; }
@@ -47,8 +48,6 @@ public:
     static void ResetForTests();
 
 protected:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     Color m_color = Color::White();
     bool m_raycastTarget = true;
     std::shared_ptr<Material> m_material;

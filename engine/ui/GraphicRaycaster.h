@@ -4,18 +4,16 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 // Marks a canvas as taking pointer input, for content that names it. Every drawn canvas is
 // hit-tested (see UiRaycaster), so its settings are kept but not consulted.
 class GraphicRaycaster : public Component {
 public:
+    static void Describe(TypeBuilder<GraphicRaycaster>& type);
+
     bool IgnoreReversedGraphics() const { return m_ignoreReversedGraphics; }
     void SetIgnoreReversedGraphics(bool ignore) { m_ignoreReversedGraphics = ignore; }
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     bool m_ignoreReversedGraphics = true;
 };
 

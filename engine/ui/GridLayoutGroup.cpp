@@ -2,11 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
+    type.Field("cellSize", &GridLayoutGroup::m_cellSize)
+        .Field("spacing", &GridLayoutGroup::m_spacing)
+        .Field("startCorner", &GridLayoutGroup::m_startCorner)
+        .Field("startAxis", &GridLayoutGroup::m_startAxis)
+        .Field("constraint", &GridLayoutGroup::m_constraint)
+        .Field("constraintCount", &GridLayoutGroup::m_constraintCount);
+}
 
 void GridLayoutGroup::Arrange() {
     RectTransform* self = RectTransform::Of(GetTransform());

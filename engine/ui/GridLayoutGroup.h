@@ -1,18 +1,43 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace engine {
 
 enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+
+template <>
+struct EnumNames<GridCorner> {
+    static constexpr std::pair<const char*, GridCorner> values[] = {
+        {"UpperLeft", GridCorner::UpperLeft}, {"UpperRight", GridCorner::UpperRight},
+        {"LowerLeft", GridCorner::LowerLeft}, {"LowerRight", GridCorner::LowerRight}};
+};
+
 enum class GridAxis { Horizontal, Vertical };
+
+template <>
+struct EnumNames<GridAxis> {
+    static constexpr std::pair<const char*, GridAxis> values[] = {{"Horizontal", GridAxis::Horizontal},
+                                                                  {"Vertical", GridAxis::Vertical}};
+};
+
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+
+template <>
+struct EnumNames<GridConstraint> {
+    static constexpr std::pair<const char*, GridConstraint> values[] = {
+        {"Flexible", GridConstraint::Flexible}, {"FixedColumnCount", GridConstraint::FixedColumnCount},
+        {"FixedRowCount", GridConstraint::FixedRowCount}};
+};
 
 // Lays its active children out in a grid of equal cells, in sibling order, from the upper
 // left corner along rows (the other corners and axes are kept as settings).
 class GridLayoutGroup : public LayoutGroup {
 public:
+    static void Describe(TypeBuilder<GridLayoutGroup>& type);
+
     void LateUpdate() override { Arrange(); }
     void Arrange();
 
@@ -30,8 +55,6 @@ public:
     void SetConstraintCount(int count) { m_constraintCount = count < 1 ? 1 : count; }
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     Vector2 m_cellSize{100, 100};
     Vector2 m_spacing;
     GridCorner m_startCorner = GridCorner::UpperLeft;

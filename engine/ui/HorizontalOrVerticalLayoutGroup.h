@@ -7,6 +7,8 @@ namespace engine {
 // Children in a row or a column (settings only; see LayoutGroup).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
+
     float Spacing() const { return m_spacing; }
     void SetSpacing(float spacing) { m_spacing = spacing; }
     bool ChildForceExpandWidth() const { return m_childForceExpandWidth; }
@@ -21,8 +23,6 @@ public:
     void SetReverseArrangement(bool reverse) { m_reverseArrangement = reverse; }
 
 protected:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     float m_spacing = 0;
     bool m_childForceExpandWidth = true;
     bool m_childForceExpandHeight = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -9,11 +10,29 @@ namespace engine {
 class Sprite;
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
+
+template <>
+struct EnumNames<ImageType> {
+    static constexpr std::pair<const char*, ImageType> values[] = {
+        {"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Tiled", ImageType::Tiled},
+        {"Filled", ImageType::Filled}};
+};
+
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+template <>
+struct EnumNames<FillMethod> {
+    static constexpr std::pair<const char*, FillMethod> values[] = {
+        {"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
+        {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180},
+        {"Radial360", FillMethod::Radial360}};
+};
 
 // A sprite (or a plain colour) drawn over its rectangle.
 class Image : public Graphic {
 public:
+    static void Describe(TypeBuilder<Image>& type);
+
     std::shared_ptr<Sprite> GetSprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { m_sprite = std::move(sprite); }
     ImageType Type() const { return m_type; }
@@ -38,8 +57,6 @@ public:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     std::shared_ptr<Sprite> m_sprite;
     ImageType m_type = ImageType::Simple;
     float m_fillAmount = 1;

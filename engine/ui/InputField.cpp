@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,23 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace
+
+void InputField::Describe(TypeBuilder<InputField>& type) {
+    type.Field("text", &InputField::m_text)
+        .Field("textComponent", &InputField::m_textComponent)
+        .Field("placeholder", &InputField::m_placeholder)
+        .Field("contentType", &InputField::m_contentType)
+        .Field("lineType", &InputField::m_lineType)
+        .Field("characterLimit", &InputField::m_characterLimit)
+        .Field("readOnly", &InputField::m_readOnly)
+        .Field("onValueChanged", &InputField::m_onValueChanged)
+        .Field("onEndEdit", &InputField::m_onEndEdit)
+        .Field("onSelect", &InputField::m_onSelect)
+        .Field("onDeselect", &InputField::m_onDeselect)
+        .Method("SetText", &InputField::SetText)
+        .Method("ActivateInputField", &InputField::ActivateInputField)
+        .Method("DeactivateInputField", &InputField::DeactivateInputField);
+}
 
 bool InputField::Accepts(const std::string& before, char32_t c) const {
     if (c == 0) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ActionEvent.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -11,8 +12,25 @@ namespace engine {
 
 enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
                          Password, Pin, Custom };
+
+template <>
+struct EnumNames<ContentType> {
+    static constexpr std::pair<const char*, ContentType> values[] = {
+        {"Standard", ContentType::Standard},         {"Autocorrected", ContentType::Autocorrected},
+        {"IntegerNumber", ContentType::IntegerNumber}, {"DecimalNumber", ContentType::DecimalNumber},
+        {"Alphanumeric", ContentType::Alphanumeric}, {"Name", ContentType::Name},
+        {"EmailAddress", ContentType::EmailAddress}, {"Password", ContentType::Password},
+        {"Pin", ContentType::Pin},                   {"Custom", ContentType::Custom}};
+};
+
 // A single-line field refuses line breaks; a multi-line one keeps them.
 enum class LineType { SingleLine, MultiLine };
+
+template <>
+struct EnumNames<LineType> {
+    static constexpr std::pair<const char*, LineType> values[] = {{"SingleLine", LineType::SingleLine},
+                                                                  {"MultiLine", LineType::MultiLine}};
+};
 
 // A text entry. Selecting it (a press, or code) starts editing; deselecting it ends editing
 // (end-edit is raised). The text is kept within the line type, the content type's characters
@@ -20,6 +38,8 @@ enum class LineType { SingleLine, MultiLine };
 // whenever the text changes, except through SetTextWithoutNotify.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<InputField>& type);
+
     const std::string& GetText() const { return m_text; }
     void SetText(const std::string& text) { Apply(text, true); }
     void SetTextWithoutNotify(const std::string& text) { Apply(text, false); }
@@ -63,8 +83,6 @@ public:
     void OnDisable() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     void Apply(const std::string& text, bool notify);
     std::string Filter(const std::string& text) const;
     void UpdateLabel();

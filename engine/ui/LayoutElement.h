@@ -4,11 +4,11 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 // Sizes a layout group would give an element (settings only; -1 = not set).
 class LayoutElement : public Component {
 public:
+    static void Describe(TypeBuilder<LayoutElement>& type);
+
     bool IgnoreLayout() const { return m_ignoreLayout; }
     void SetIgnoreLayout(bool ignore) { m_ignoreLayout = ignore; }
     float MinWidth() const { return m_minWidth; }
@@ -27,8 +27,6 @@ public:
     void SetLayoutPriority(int v) { m_layoutPriority = v; }
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     bool m_ignoreLayout = false;
     float m_minWidth = -1;
     float m_minHeight = -1;

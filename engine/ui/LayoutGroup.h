@@ -5,8 +5,6 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 struct RectOffset {
     int left = 0;
     int right = 0;
@@ -18,14 +16,14 @@ struct RectOffset {
 // settings for content and for code that reads them.
 class LayoutGroup : public Component {
 public:
+    static void Describe(TypeBuilder<LayoutGroup>& type);
+
     const RectOffset& Padding() const { return m_padding; }
     void SetPadding(const RectOffset& padding) { m_padding = padding; }
     TextAnchor ChildAlignment() const { return m_childAlignment; }
     void SetChildAlignment(TextAnchor alignment) { m_childAlignment = alignment; }
 
 protected:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     RectOffset m_padding;
     TextAnchor m_childAlignment = TextAnchor::UpperLeft;
 };

@@ -2,8 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
+
+void Mask::Describe(TypeBuilder<Mask>& type) {
+    type.Field("showMaskGraphic", &Mask::m_showMaskGraphic);
+}
 
 bool Mask::PassesMasks(const GameObject& object, Vector2 screenPoint) {
     UiComponents scratch;

@@ -6,11 +6,11 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 // Clips the elements below it to its rectangle: headless, only pointer hits are clipped.
 class Mask : public Component {
 public:
+    static void Describe(TypeBuilder<Mask>& type);
+
     bool ShowMaskGraphic() const { return m_showMaskGraphic; }
     void SetShowMaskGraphic(bool show) { m_showMaskGraphic = show; }
 
@@ -18,8 +18,6 @@ public:
     static bool PassesMasks(const GameObject& object, Vector2 screenPoint);
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     bool m_showMaskGraphic = true;
     UiComponents::Tracker m_tracker;
 };

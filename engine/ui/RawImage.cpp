@@ -1,9 +1,14 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
-#include "engine/render/Texture2D.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace engine {
+
+void RawImage::Describe(TypeBuilder<RawImage>& type) {
+    type.Field("uvRect", &RawImage::m_uvRect);
+}
 
 void RawImage::SetNativeSize() {
     RectTransform* rect = GetRectTransform();

@@ -12,6 +12,8 @@ class Texture2D;
 // A texture drawn over its rectangle (camera output, screenshot previews).
 class RawImage : public Graphic {
 public:
+    static void Describe(TypeBuilder<RawImage>& type);
+
     std::shared_ptr<Texture2D> GetTexture() const { return m_texture; }
     void SetTexture(std::shared_ptr<Texture2D> texture) { m_texture = std::move(texture); }
     // The part of the texture shown, normalized.
@@ -22,8 +24,6 @@ public:
     void SetNativeSize();
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     std::shared_ptr<Texture2D> m_texture;
     Rect m_uvRect{0, 0, 1, 1};
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,22 @@ Vector2 Min(const Rect& r) { return {r.XMin(), r.YMin()}; }
 Vector2 Max(const Rect& r) { return {r.XMax(), r.YMax()}; }
 
 }  // namespace
+
+void ScrollRect::Describe(TypeBuilder<ScrollRect>& type) {
+    type.Field("content", &ScrollRect::m_content)
+        .Field("viewport", &ScrollRect::m_viewport)
+        .Field("horizontal", &ScrollRect::m_horizontal)
+        .Field("vertical", &ScrollRect::m_vertical)
+        .Field("movementType", &ScrollRect::m_movementType)
+        .Field("elasticity", &ScrollRect::m_elasticity)
+        .Field("inertia", &ScrollRect::m_inertia)
+        .Field("decelerationRate", &ScrollRect::m_decelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::m_scrollSensitivity)
+        .Field("onValueChanged", &ScrollRect::m_onValueChanged)
+        .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
+        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition)
+        .Method("StopMovement", &ScrollRect::StopMovement);
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* viewport = m_viewport.Get()) return viewport;

@@ -2,6 +2,7 @@
 
 #include "engine/core/ActionEvent.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
@@ -10,9 +11,14 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 enum class MovementType { Unrestricted, Elastic, Clamped };
+
+template <>
+struct EnumNames<MovementType> {
+    static constexpr std::pair<const char*, MovementType> values[] = {
+        {"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+        {"Clamped", MovementType::Clamped}};
+};
 
 // A viewport onto a larger content rectangle that a drag moves. The normalized position is
 // 0..1 per axis (0 = left or bottom edge of the content in view). Headless there is no
@@ -27,6 +33,8 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
 public:
+    static void Describe(TypeBuilder<ScrollRect>& type);
+
     RectTransform* Content() const { return m_content.Get(); }
     void SetContent(RectTransform* content) { m_content = Ref<RectTransform>(content); }
     // The visible area: the viewport, or the scroll rect itself.
@@ -68,8 +76,6 @@ public:
     void LateUpdate() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     // Content and view rectangles in the view's local space.
     bool Bounds(Rect& content, Rect& view) const;
     float AxisPosition(int axis) const;

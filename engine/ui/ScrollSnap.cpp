@@ -2,12 +2,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void ScrollSnap::Describe(TypeBuilder<ScrollSnap>& type) {
+    type.Field("direction", &ScrollSnap::m_direction)
+        .Field("scrollRect", &ScrollSnap::m_scrollRect)
+        .Field("startingPage", &ScrollSnap::m_startingPage)
+        .Field("onPageChanged", &ScrollSnap::m_onPageChanged)
+        .Method("NextScreen", &ScrollSnap::NextScreen)
+        .Method("PreviousScreen", &ScrollSnap::PreviousScreen)
+        .Method("GoToScreen", &ScrollSnap::GoToScreen)
+        .Method("UpdateLayout", &ScrollSnap::UpdateLayout);
+}
 
 ScrollRect* ScrollSnap::GetScrollRect() const {
     if (ScrollRect* own = m_scrollRect.Get()) return own;

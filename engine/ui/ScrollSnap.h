@@ -2,6 +2,7 @@
 
 #include "engine/core/ActionEvent.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/ui/ScrollRect.h"
@@ -11,9 +12,14 @@
 namespace engine {
 
 class GameObject;
-class TypeRegistry;
 
 enum class SnapDirection { Horizontal, Vertical };
+
+template <>
+struct EnumNames<SnapDirection> {
+    static constexpr std::pair<const char*, SnapDirection> values[] = {
+        {"Horizontal", SnapDirection::Horizontal}, {"Vertical", SnapDirection::Vertical}};
+};
 
 // Pages in a scroll rect's content, one view-sized page each, laid out in a row (or a
 // column from the top) and snapped to. The pages are the content's active children, re-read
@@ -22,6 +28,8 @@ enum class SnapDirection { Horizontal, Vertical };
 // on the page nearest to where the content was left.
 class ScrollSnap : public Component, public IEndDragHandler {
 public:
+    static void Describe(TypeBuilder<ScrollSnap>& type);
+
     SnapDirection Direction() const { return m_direction; }
     void SetDirection(SnapDirection direction) { m_direction = direction; }
     // The scroll rect it works on: its own, or the one on its object.
@@ -49,8 +57,6 @@ public:
     void Start() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     void ReadPages();
     void Snap(int page);
     int NearestPage() const;

@@ -1,11 +1,42 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+namespace {
+
+bool ReadColorBlock(const Json& value, ColorBlock& out, LoadContext& context) {
+    ColorBlock block = out;
+    bool ok = codec_detail::ReadObject(value, "a colour block", context, [&](const std::string& key, const Json& v) -> int {
+        Color* color = key == "normalColor"        ? &block.normalColor
+                       : key == "highlightedColor" ? &block.highlightedColor
+                       : key == "pressedColor"     ? &block.pressedColor
+                       : key == "selectedColor"    ? &block.selectedColor
+                       : key == "disabledColor"    ? &block.disabledColor
+                                                   : nullptr;
+        if (color != nullptr) return FieldCodec<Color>::Read(v, *color, context) ? 1 : 0;
+        if (key == "colorMultiplier") return FieldCodec<float>::Read(v, block.colorMultiplier, context) ? 1 : 0;
+        if (key == "fadeDuration") return FieldCodec<float>::Read(v, block.fadeDuration, context) ? 1 : 0;
+        return -1;
+    });
+    if (ok) out = block;
+    return ok;
+}
+
+}  // namespace
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+    type.Field("interactable", &Selectable::m_interactable)
+        .Field("transition", &Selectable::m_transition)
+        .Field("targetGraphic", &Selectable::m_targetGraphic)
+        .Field("colors", [](Selectable& s, const Json& v, LoadContext& c) { return ReadColorBlock(v, s.m_colors, c); })
+        .Method("Select", &Selectable::Select)
+        .Method("SetInteractable", &Selectable::SetInteractable);
+}
 
 bool Selectable::IsInteractable() const {
     return m_interactable && !IsDestroyed() && CanvasGroup::AllowsInteraction(*GetGameObject());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Ref.h"
 #include "engine/input/EventInterfaces.h"
 #include "engine/math/Color.h"
@@ -8,9 +9,14 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 enum class SelectionTransition { None, ColorTint, SpriteSwap, Animation };
+
+template <>
+struct EnumNames<SelectionTransition> {
+    static constexpr std::pair<const char*, SelectionTransition> values[] = {
+        {"None", SelectionTransition::None}, {"ColorTint", SelectionTransition::ColorTint},
+        {"SpriteSwap", SelectionTransition::SpriteSwap}, {"Animation", SelectionTransition::Animation}};
+};
 
 // The looks of a selectable's states (kept for content; headless nothing is tinted).
 struct ColorBlock {
@@ -34,6 +40,8 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
 public:
+    static void Describe(TypeBuilder<Selectable>& type);
+
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     // Its own flag, and every canvas group above allowing interaction.
@@ -62,8 +70,6 @@ public:
     void OnDisable() override;
 
 protected:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     bool m_interactable = true;
     SelectionTransition m_transition = SelectionTransition::ColorTint;
     Ref<Graphic> m_targetGraphic;

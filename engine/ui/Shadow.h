@@ -6,11 +6,11 @@
 
 namespace engine {
 
-class TypeRegistry;
-
 // A drop shadow behind the graphic on its object (kept for content and code; not drawn).
 class Shadow : public Component {
 public:
+    static void Describe(TypeBuilder<Shadow>& type);
+
     Color EffectColor() const { return m_effectColor; }
     void SetEffectColor(const Color& color) { m_effectColor = color; }
     Vector2 EffectDistance() const { return m_effectDistance; }
@@ -19,8 +19,6 @@ public:
     void SetUseGraphicAlpha(bool use) { m_useGraphicAlpha = use; }
 
 protected:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     Color m_effectColor{0, 0, 0, 0.5f};
     Vector2 m_effectDistance{1, -1};
     bool m_useGraphicAlpha = true;

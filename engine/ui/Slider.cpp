@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <cmath>
 
@@ -12,6 +13,18 @@ bool IsVertical(SliderDirection d) { return d == SliderDirection::BottomToTop ||
 bool IsReversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
 
 }  // namespace
+
+void Slider::Describe(TypeBuilder<Slider>& type) {
+    type.Field("fillRect", &Slider::m_fillRect)
+        .Field("handleRect", &Slider::m_handleRect)
+        .Field("direction", &Slider::m_direction)
+        .Field("minValue", &Slider::m_minValue)
+        .Field("maxValue", &Slider::m_maxValue)
+        .Field("wholeNumbers", &Slider::m_wholeNumbers)
+        .Field("value", &Slider::m_value)
+        .Field("onValueChanged", &Slider::m_onValueChanged)
+        .Method("SetValue", &Slider::SetValue);
+}
 
 float Slider::ClampValue(float value) const {
     if (std::isnan(value)) value = m_minValue;

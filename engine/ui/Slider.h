@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ActionEvent.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
@@ -9,6 +10,13 @@ namespace engine {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+template <>
+struct EnumNames<SliderDirection> {
+    static constexpr std::pair<const char*, SliderDirection> values[] = {
+        {"LeftToRight", SliderDirection::LeftToRight}, {"RightToLeft", SliderDirection::RightToLeft},
+        {"BottomToTop", SliderDirection::BottomToTop}, {"TopToBottom", SliderDirection::TopToBottom}};
+};
+
 // A value between a minimum and a maximum. Setting the value, the minimum or the maximum
 // clamps the value (and rounds it with whole numbers on) and raises value-changed at once if
 // and only if the value changed; a press or drag on it sets the value from the pointer. The
@@ -16,6 +24,8 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // move the handle in between).
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
+    static void Describe(TypeBuilder<Slider>& type);
+
     float Value() const;
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
@@ -42,8 +52,6 @@ public:
     void OnEnable() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     float ClampValue(float value) const;
     void Set(float value, bool notify);
     void UpdateVisuals();

@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/scene/FieldCodec.h"
+#include "engine/ui/Font.h"
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -33,6 +36,19 @@ std::vector<size_t> LineLengths(const std::string& shown) {
 }
 
 }  // namespace
+
+void Text::Describe(TypeBuilder<Text>& type) {
+    type.Field("text", &Text::m_text)
+        .Field("font", &Text::m_font)
+        .Field("fontSize", &Text::m_fontSize)
+        .Field("fontStyle", &Text::m_fontStyle)
+        .Field("lineSpacing", &Text::m_lineSpacing)
+        .Field("alignment", &Text::m_alignment)
+        .Field("richText", &Text::m_richText)
+        .Field("enableAutoSizing", &Text::m_enableAutoSizing)
+        .Field("fontSizeMin", &Text::m_fontSizeMin)
+        .Field("fontSizeMax", &Text::m_fontSizeMax);
+}
 
 std::string Text::DisplayedText() const {
     if (!m_richText) return m_text;

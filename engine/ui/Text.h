@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
@@ -11,12 +12,32 @@ class Font;
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
                         LowerCenter, LowerRight };
+
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr std::pair<const char*, TextAnchor> values[] = {
+        {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+        {"LowerRight", TextAnchor::LowerRight}};
+};
+
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+
+template <>
+struct EnumNames<FontStyle> {
+    static constexpr std::pair<const char*, FontStyle> values[] = {
+        {"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic},
+        {"BoldAndItalic", FontStyle::BoldAndItalic}};
+};
 
 // A text drawn on a canvas. The string is kept verbatim, rich-text tags included
 // ("<color=#EA3461FF>", "<size=160>", "<b>", "<br>"); only the size estimates look through them.
 class Text : public Graphic {
 public:
+    static void Describe(TypeBuilder<Text>& type);
+
     const std::string& GetText() const { return m_text; }
     void SetText(std::string text) { m_text = std::move(text); }
     std::shared_ptr<Font> GetFont() const { return m_font; }
@@ -47,8 +68,6 @@ public:
     float PreferredHeight() const;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     std::string m_text;
     std::shared_ptr<Font> m_font;
     float m_fontSize = 36;

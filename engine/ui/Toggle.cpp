@@ -1,8 +1,17 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
+
+void Toggle::Describe(TypeBuilder<Toggle>& type) {
+    type.Field("isOn", &Toggle::m_isOn)
+        .Field("onValueChanged", &Toggle::m_onValueChanged)
+        .Field("group", &Toggle::m_group)
+        .Field("graphic", &Toggle::m_graphic)
+        .Method("SetIsOn", &Toggle::SetIsOn);
+}
 
 void Toggle::SetGroup(ToggleGroup* group) {
     if (ToggleGroup* old = m_group.Get()) old->UnregisterToggle(this);

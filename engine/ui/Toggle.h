@@ -10,6 +10,8 @@ namespace engine {
 // An on/off switch; a click flips it. In a group, turning one on turns the others off.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static void Describe(TypeBuilder<Toggle>& type);
+
     bool IsOn() const { return m_isOn; }
     // Raises value-changed only when the value changes.
     void SetIsOn(bool on) { Set(on, true); }
@@ -30,7 +32,6 @@ public:
     void OnDestroy() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);

@@ -1,10 +1,15 @@
 #include "engine/ui/ToggleGroup.h"
 
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Toggle.h"
 
 #include <algorithm>
 
 namespace engine {
+
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& type) {
+    type.Field("allowSwitchOff", &ToggleGroup::m_allowSwitchOff);
+}
 
 std::vector<Toggle*> ToggleGroup::LiveToggles() const {
     std::vector<Toggle*> live;

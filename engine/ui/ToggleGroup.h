@@ -8,11 +8,12 @@
 namespace engine {
 
 class Toggle;
-class TypeRegistry;
 
 // At most one of its toggles is on; with switch-off disallowed, exactly one once any is.
 class ToggleGroup : public Component {
 public:
+    static void Describe(TypeBuilder<ToggleGroup>& type);
+
     bool AllowSwitchOff() const { return m_allowSwitchOff; }
     void SetAllowSwitchOff(bool allow) { m_allowSwitchOff = allow; }
 
@@ -27,8 +28,6 @@ public:
     void Start() override;
 
 private:
-    friend void RegisterUiTypes(TypeRegistry&);
-
     std::vector<Toggle*> LiveToggles() const;
 
     bool m_allowSwitchOff = false;

@@ -1,7 +1,6 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,7 +19,7 @@ bool AnyDestroyed(const std::vector<T*>& found) {
 }  // namespace
 
 const UiComponents& UiComponents::Of(const Transform& transform, UiComponents& scratch) {
-    if (auto* rect = RectTransform::Of(&transform)) return rect->m_uiComponents.Refresh(transform);
+    if (auto* rect = RectTransform::Of(&transform)) return KeptOn(*rect).Refresh(transform);
     scratch.m_generation = 0;
     return scratch.Refresh(transform);
 }
@@ -28,8 +27,15 @@ const UiComponents& UiComponents::Of(const Transform& transform, UiComponents& s
 Canvas* UiComponents::CanvasOn(const Transform& transform) {
     auto* rect = RectTransform::Of(&transform);
     if (rect == nullptr) return transform.GetGameObject()->GetComponent<Canvas>();
-    const std::vector<Canvas*>& found = rect->m_uiComponents.Refresh(transform).canvases;
+    const std::vector<Canvas*>& found = KeptOn(*rect).Refresh(transform).canvases;
     return found.empty() ? nullptr : found.front();
+}
+
+UiComponents& UiComponents::KeptOn(const RectTransform& rect) {
+    std::unique_ptr<RectTransform::Attachment>& attached = rect.Attached();
+    if (attached == nullptr) attached = std::make_unique<UiComponents>();
+    // The UI is the only layer that attaches anything.
+    return static_cast<UiComponents&>(*attached);
 }
 
 const UiComponents& UiComponents::Refresh(const Transform& transform) {

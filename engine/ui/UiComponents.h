@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/RectTransform.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -9,13 +11,12 @@ class Canvas;
 class CanvasGroup;
 class CanvasScaler;
 class Mask;
-class Transform;
 
 // The canvases, scalers, canvas groups and masks on one object. The UI asks for them for
-// every element and every pointer in every frame, so a rect transform keeps its object's and
-// looks again only after one of those kinds was made or freed somewhere (each of them holds a
-// Tracker), or one of the kept ones was destroyed.
-class UiComponents {
+// every element and every pointer in every frame, so a rect transform keeps its object's
+// (attached to it) and looks again only after one of those kinds was made or freed somewhere
+// (each of them holds a Tracker), or one of the kept ones was destroyed.
+class UiComponents : public RectTransform::Attachment {
 public:
     // Made and freed with a canvas, scaler, group or mask.
     class Tracker {
@@ -38,8 +39,8 @@ public:
     static Canvas* CanvasOn(const Transform& transform);
 
 private:
-    friend class RectTransform;
-
+    // The ones kept on a rect transform, made on first use.
+    static UiComponents& KeptOn(const RectTransform& rect);
     // Looks them up again unless what is kept is still right.
     const UiComponents& Refresh(const Transform& transform);
     bool HoldsDestroyed() const;

@@ -54,7 +54,7 @@ std::string Quote(const std::string& text) {
 bool IsDrawnCanvasChild(const GameObject& object) {
     RectTransform* rect = object.GetRectTransform();
     if (rect == nullptr) return false;
-    Canvas* canvas = rect->GetCanvas();
+    Canvas* canvas = Canvas::Enclosing(*rect);
     return canvas != nullptr && canvas->IsDrawn();
 }
 

@@ -5,8 +5,8 @@
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
 
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include "core/DinoStoryModeAnalytics.h"
 #include "core/DinoStoryModeDeepDiveAnalytics.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/Stopwatch.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Stopwatch.h"
 #include "engine/storage/Prefs.h"
 
 #include <functional>

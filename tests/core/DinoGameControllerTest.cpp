@@ -4,16 +4,16 @@
 #include "core/DinoAppBrain.h"
 #include "core/DinoGameController.h"
 #include "core/DinoState.h"
-#include "globe/DinoMarkerHandler.h"
-#include "globe/DinoTextToHash.h"
+#include "engine/core/Time.h"
 #include "engine/device/Permissions.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Prefs.h"
+#include "globe/DinoMarkerHandler.h"
+#include "globe/DinoTextToHash.h"
 #include "services/LoginRequiredPopupHandler.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 
 using namespace engine;

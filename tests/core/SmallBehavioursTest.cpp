@@ -7,6 +7,7 @@
 #include "core/ScaleObject.h"
 #include "core/ShieldShaderGlow.h"
 #include "core/flickering.h"
+#include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
 #include <cmath>

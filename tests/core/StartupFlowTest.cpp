@@ -5,9 +5,9 @@
 #include "core/MintaloomSplashHandler.h"
 #include "core/OverlayImageManager.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/log/Transcript.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/storage/Prefs.h"
 
 using namespace engine;

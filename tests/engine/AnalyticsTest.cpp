@@ -1,6 +1,6 @@
 #include "engine/analytics/AnalyticsClient.h"
+#include "engine/core/Time.h"
 #include "engine/log/Transcript.h"
-#include "engine/runtime/Time.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 

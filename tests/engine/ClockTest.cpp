@@ -1,7 +1,7 @@
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Random.h"
-#include "engine/runtime/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ TEST_F(ClockTest, StepsThatWouldRunTheClocksBackOrTurnThemNaNAreRefused) {
         EXPECT_EQ(Time::UnscaledTime(), 0.5);
         EXPECT_EQ(Time::RealtimeSinceStartup(), 2.5);
         EXPECT_EQ(Time::DeltaTime(), 0.5f) << "the last frame's delta stays";
-        EXPECT_EQ(Application::CurrentPhase(), FramePhase::Idle);
+        EXPECT_EQ(Time::Phase(), FramePhase::Idle);
     }
 
     errors.clear();

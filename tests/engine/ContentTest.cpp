@@ -1,17 +1,17 @@
 #include "app/AppTypes.h"
-#include "engine/core/AsciiText.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
-#include "engine/scene/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/scene/TextAsset.h"
 #include "engine/storage/Paths.h"
+#include "engine/text/AsciiText.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

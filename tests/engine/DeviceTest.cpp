@@ -1,3 +1,4 @@
+#include "engine/assets/Texture2D.h"
 #include "engine/device/CameraDevices.h"
 #include "engine/device/CameraPreview.h"
 #include "engine/device/DeviceInfo.h"
@@ -8,7 +9,6 @@
 #include "engine/device/Screen.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
-#include "engine/render/Texture2D.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DRaycaster.h"

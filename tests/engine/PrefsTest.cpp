@@ -3,7 +3,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
-#include "engine/storage/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,27 +1,27 @@
 #include "engine/animation/Animation.h"
+#include "engine/assets/Material.h"
+#include "engine/assets/Shader.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
+#include "engine/display/DisplayList.h"
+#include "engine/display/ScreenCapture.h"
+#include "engine/models/ModelAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPostEffect.h"
-#include "engine/render/DisplayList.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ModelAsset.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenCapture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/render/Texture2D.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Canvas.h"
@@ -314,6 +314,7 @@ protected:
         ScreenCapture::DeliverResults();
         if (app) app();
         Graphics::RenderFrame();
+        ScreenCapture::ComposePending();
     }
 
     std::vector<std::string> events;

@@ -1,8 +1,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TextAsset.h"
@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,7 +48,7 @@ protected:
     // A content root of its own, for layouts the fixtures cannot hold (links out of the root).
     fs::path MakeTempContent() {
         m_temp = fs::temp_directory_path() /
-                 ("resources-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("resources-test-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_temp);
         fs::create_directories(m_temp / "content" / "resources");

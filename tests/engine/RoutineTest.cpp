@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/RoutineScheduler.h"
-#include "engine/runtime/Time.h"
 
 #include <gtest/gtest.h>
 

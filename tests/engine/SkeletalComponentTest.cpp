@@ -8,6 +8,7 @@
 #include "engine/animation/skeletal/SkeletonDataAsset.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -17,7 +18,6 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/storage/Paths.h"
@@ -29,6 +29,8 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace engine;
 using namespace engine::skeletal;
@@ -115,7 +117,7 @@ protected:
     // A content root of its own holding Pictures/good.skel.json.
     fs::path MakeContent() {
         m_root = fs::temp_directory_path() /
-                 ("skeletal-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("skeletal-test-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
         fs::create_directories(m_root / "resources" / "Pictures");

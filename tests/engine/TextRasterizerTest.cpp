@@ -1,6 +1,6 @@
+#include "engine/assets/Texture2D.h"
 #include "engine/log/Debug.h"
 #include "engine/render/TextRasterizer.h"
-#include "engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
+#include "engine/core/Time.h"
 #include "engine/log/Transcript.h"
 #include "engine/net/FakeWebTransport.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
-#include "engine/runtime/Time.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RawLoopbackServer.h"
 

@@ -2,11 +2,11 @@
 
 #include "core/DinoDataHandler.h"
 #include "engine/animation/Animation.h"
+#include "engine/assets/Material.h"
 #include "engine/core/Transform.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"

@@ -1,6 +1,6 @@
 #include "tests/globe/CatalogueFixture.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "globe/DinoCatalogueItemDetailView.h"
 

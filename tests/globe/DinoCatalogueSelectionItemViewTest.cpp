@@ -1,10 +1,10 @@
 #include "tests/globe/CatalogueFixture.h"
 
+#include "engine/assets/Material.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

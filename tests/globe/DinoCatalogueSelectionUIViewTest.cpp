@@ -1,6 +1,6 @@
 #include "tests/globe/CatalogueFixture.h"
 
-#include "engine/render/Material.h"
+#include "engine/assets/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

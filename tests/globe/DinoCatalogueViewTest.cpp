@@ -1,11 +1,11 @@
 #include "tests/globe/CatalogueFixture.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "globe/DinoCatalogueItemDetailView.h"
 #include "globe/DinoCatalogueResetPopupHandler.h"
-#include "services/MintaloomParentalManager.h"
 #include "services/LoginRequiredPopupHandler.h"
+#include "services/MintaloomParentalManager.h"
 
 using namespace Zentor::Dino;
 

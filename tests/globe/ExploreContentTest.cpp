@@ -4,8 +4,8 @@
 #include "core/Helper.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Transform.h"
+#include "engine/models/ModelAsset.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/ModelAsset.h"
 #include "engine/scene/Resources.h"
 
 using namespace engine;

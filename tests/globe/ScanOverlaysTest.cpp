@@ -1,5 +1,5 @@
 #include "core/DinoDataHandler.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/Canvas.h"
 #include "globe/ARStarHandler.h"

@@ -1,6 +1,6 @@
 #include "tests/services/AccountFixture.h"
 
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TemplateBuilder.h"

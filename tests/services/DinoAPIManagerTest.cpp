@@ -1,8 +1,8 @@
 #include "tests/services/ServicesFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/net/FakeWebTransport.h"
 #include "engine/net/WebRequest.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "services/DinoNetworkConfig.h"

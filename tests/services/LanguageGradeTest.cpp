@@ -1,7 +1,7 @@
 #include "tests/services/AccountFixture.h"
 
 #include "core/FontUpdater.h"
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"

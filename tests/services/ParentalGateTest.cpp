@@ -2,9 +2,9 @@
 
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/device/DeviceInfo.h"
-#include "engine/runtime/Time.h"
 #include "services/DinoParentalDinoItem.h"
 #include "services/DinoParentalUIHandler.h"
 

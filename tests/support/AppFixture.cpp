@@ -1,11 +1,11 @@
 #include "tests/support/AppFixture.h"
 
 #include "app/AppTypes.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Transcript.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Platform.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "services/AssetBundleManager.h"
 #include "services/DinoAPIManager.h"

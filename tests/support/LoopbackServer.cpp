@@ -1,6 +1,6 @@
 #include "tests/support/LoopbackServer.h"
 
-#include "engine/core/AsciiText.h"
+#include "engine/text/AsciiText.h"
 
 #include <httplib.h>
 

@@ -10,6 +10,8 @@ namespace engine::skeletal {
 // skeleton is posed), wherever the node sits in the hierarchy.
 class BoneFollower : public SkeletonPart {
 public:
+    static void Describe(TypeBuilder<BoneFollower>& type);
+
     const std::string& BoneName() const { return m_boneName; }
     void SetBoneName(const std::string& name) { m_boneName = name; }
     bool FollowPosition() const { return m_followPosition; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/skeletal/SkeletonPart.h"
+#include "engine/core/EnumNames.h"
 
 #include <string>
 
@@ -14,10 +15,24 @@ enum class BoneLinkMode {
     Override,
 };
 
+}  // namespace engine::skeletal
+
+template <>
+struct engine::EnumNames<engine::skeletal::BoneLinkMode> {
+    static constexpr std::pair<const char*, engine::skeletal::BoneLinkMode> values[] = {
+        {"Follow", engine::skeletal::BoneLinkMode::Follow},
+        {"Override", engine::skeletal::BoneLinkMode::Override},
+    };
+};
+
+namespace engine::skeletal {
+
 // Ties its node to a bone of a world skeleton; either may lead (see BoneLinkMode). Applied
 // by SkeletalSystem in frame step 6 on every frame the link is active and enabled.
 class BoneLink : public SkeletonPart {
 public:
+    static void Describe(TypeBuilder<BoneLink>& type);
+
     const std::string& BoneName() const { return m_boneName; }
     void SetBoneName(const std::string& name) { m_boneName = name; }
     BoneLinkMode Mode() const { return m_mode; }

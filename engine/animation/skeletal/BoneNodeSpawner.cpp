@@ -6,8 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine::skeletal {
+
+void BoneNodeSpawner::Describe(TypeBuilder<BoneNodeSpawner>& type) {
+    type.Field("skeletonAnimation", Setter(&BoneNodeSpawner::SetSkeleton));
+}
 
 GameObject* BoneNodeSpawner::SpawnBoneNode(const std::string& boneName, Transform* parent) {
     SkeletonAnimation* skeleton = GetSkeleton();

@@ -6,8 +6,16 @@
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine::skeletal {
+
+void BoundingBoxFollower::Describe(TypeBuilder<BoundingBoxFollower>& type) {
+    type.Field("skeletonAnimation", Setter(&BoundingBoxFollower::SetSkeleton))
+        .Field("slotName", Setter(&BoundingBoxFollower::SetSlotName))
+        .Field("isTrigger", Setter(&BoundingBoxFollower::SetIsTrigger))
+        .Method("Initialize", &BoundingBoxFollower::Initialize);
+}
 
 bool BoundingBoxFollower::UpToDate(const SkeletonAnimation& skeleton) const {
     const Skeleton* pose = skeleton.Skeleton();

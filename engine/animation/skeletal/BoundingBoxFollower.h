@@ -23,6 +23,8 @@ class SkeletonAnimation;
 // skeleton's skin or data changes.
 class BoundingBoxFollower : public SkeletonPart {
 public:
+    static void Describe(TypeBuilder<BoundingBoxFollower>& type);
+
     const std::string& SlotName() const { return m_slotName; }
     void SetSlotName(const std::string& name) { m_slotName = name; }
     bool IsTrigger() const { return m_isTrigger; }

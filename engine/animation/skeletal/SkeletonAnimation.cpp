@@ -1,8 +1,14 @@
 #include "engine/animation/skeletal/SkeletonAnimation.h"
 
 #include "engine/animation/skeletal/SkeletalSystem.h"
+#include "engine/scene/FieldSetter.h"
 
 namespace engine::skeletal {
+
+void SkeletonAnimation::Describe(TypeBuilder<SkeletonAnimation>& type) {
+    DescribePlayer(type);
+    type.Field("sortingOrder", Setter(&Renderer::SetSortingOrder));
+}
 
 Bounds SkeletonAnimation::LocalBounds() const {
     const skeletal::Skeleton* skeleton = Skeleton();

@@ -10,6 +10,8 @@ namespace engine::skeletal {
 // (skeleton space is the object's local space). Advanced by SkeletalSystem.
 class SkeletonAnimation : public Renderer, public SkeletonPlayer {
 public:
+    static void Describe(TypeBuilder<SkeletonAnimation>& type);
+
     // Around the bone origins and the bounding-box outlines of the current pose.
     Bounds LocalBounds() const override;
 

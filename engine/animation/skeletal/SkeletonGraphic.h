@@ -9,6 +9,8 @@ namespace engine::skeletal {
 // whose skeleton is advanced by SkeletalSystem like the world one.
 class SkeletonGraphic : public Graphic, public SkeletonPlayer {
 public:
+    static void Describe(TypeBuilder<SkeletonGraphic>& type);
+
     void Awake() override;
 };
 

@@ -1,10 +1,26 @@
 #include "engine/animation/skeletal/SkeletonPlayer.h"
 
+#include "engine/animation/skeletal/SkeletonAnimation.h"
+#include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldSetter.h"
 
 #include <cmath>
 
 namespace engine::skeletal {
+
+template <class T>
+void SkeletonPlayer::DescribePlayer(TypeBuilder<T>& type) {
+    type.Field("skeletonDataAsset", Setter(&SkeletonPlayer::SetSkeletonDataAsset))
+        .Field("initialSkinName", Setter(&SkeletonPlayer::SetInitialSkinName))
+        .Field("startingAnimation", Setter(&SkeletonPlayer::SetStartingAnimation))
+        .Field("startingLoop", Setter(&SkeletonPlayer::SetStartingLoop))
+        .Field("timeScale", Setter(&SkeletonPlayer::SetTimeScale))
+        .Method("Initialize", &SkeletonPlayer::Initialize);
+}
+
+template void SkeletonPlayer::DescribePlayer(TypeBuilder<SkeletonAnimation>& type);
+template void SkeletonPlayer::DescribePlayer(TypeBuilder<SkeletonGraphic>& type);
 
 void SkeletonPlayer::SetTimeScale(float timeScale) {
     m_timeScale = std::isfinite(timeScale) && timeScale > 0 ? timeScale : 0.0f;

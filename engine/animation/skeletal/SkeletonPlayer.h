@@ -7,6 +7,11 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
 namespace engine::skeletal {
 
 // What the world and the UI skeleton components share: the data asset, the skeleton and
@@ -16,6 +21,10 @@ namespace engine::skeletal {
 class SkeletonPlayer {
 public:
     virtual ~SkeletonPlayer() = default;
+
+    // The fields and calls both components take from templates (made for the two of them).
+    template <class T>
+    static void DescribePlayer(TypeBuilder<T>& type);
 
     const std::shared_ptr<SkeletonDataAsset>& GetSkeletonDataAsset() const { return m_dataAsset; }
     // Takes effect at the next Initialize(true).

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/render/Texture2D.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 
 #include "engine/log/Debug.h"
 
@@ -18,6 +18,7 @@ struct ClockState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     int64_t frameCount = 0;
+    FramePhase phase = FramePhase::Idle;
     DateTime start{2026, 1, 1, 9, 0, 0};
 };
 
@@ -54,6 +55,8 @@ DateTime Time::Now() {
 
 void Time::SetStartTime(const DateTime& start) { State().start = start; }
 int64_t Time::FrameCount() { return State().frameCount; }
+FramePhase Time::Phase() { return State().phase; }
+void Time::EnterPhase(FramePhase phase) { State().phase = phase; }
 
 bool Time::AdvanceFrame(double dt) {
     if (!IsValidStep("a frame", dt)) return false;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Ref.h"
-#include "engine/runtime/AsyncOperation.h"
 
 #include <coroutine>
 #include <cstdint>

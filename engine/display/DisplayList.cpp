@@ -1,20 +1,20 @@
-#include "engine/render/DisplayList.h"
+#include "engine/display/DisplayList.h"
 
+#include "engine/assets/Material.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "engine/core/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/Texture2D.h"
+#include "engine/assets/Texture2D.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,10 +1,9 @@
-#include "engine/runtime/RoutineScheduler.h"
+#include "engine/core/RoutineScheduler.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Time.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -239,7 +238,7 @@ void RoutineScheduler::RegisterWait(WaitKind kind, std::coroutine_handle<> handl
     r->predicate = std::move(predicate);
     r->operation = std::move(operation);
     r->frameRegistered = Time::FrameCount();
-    r->registeredLate = Application::CurrentPhase() >= FramePhase::EndOfFrame;
+    r->registeredLate = Time::Phase() >= FramePhase::EndOfFrame;
 }
 
 RoutineState* RoutineScheduler::Current() {

@@ -1,4 +1,4 @@
-#include "engine/runtime/Random.h"
+#include "engine/core/Random.h"
 
 #include <fmt/format.h>
 

@@ -1,8 +1,8 @@
-#include "engine/render/Material.h"
+#include "engine/assets/Material.h"
 
+#include "engine/assets/Shader.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Shader.h"
-#include "engine/render/Texture2D.h"
 
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/storage/Utf8Text.h"
+#include "engine/text/Utf8Text.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "engine/render/ScreenCapture.h"
+#include "engine/display/ScreenCapture.h"
 
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Time.h"
 #include "engine/device/Gallery.h"
 #include "engine/device/Screen.h"
+#include "engine/display/DisplayList.h"
 #include "engine/log/Debug.h"
-#include "engine/render/DisplayList.h"
-#include "engine/render/Texture2D.h"
-#include "engine/runtime/Time.h"
 
 #include <fmt/format.h>
 

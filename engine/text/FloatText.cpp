@@ -1,4 +1,4 @@
-#include "engine/storage/FloatText.h"
+#include "engine/text/FloatText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "engine/runtime/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include <cstdint>
 
 namespace engine {
+
+// The steps of a frame, in order; Idle between frames.
+enum class FramePhase { Idle, Clocks, PlatformEvents, Start, Update, Routines, Animation, LateUpdate, Render,
+                        EndOfFrame, DestroySweep, SceneOperations };
 
 // Every clock the app reads. All accumulate in double; frame deltas are handed out as float.
 // Nothing reads the host clock: the frame loop and tests advance these.
@@ -30,10 +34,13 @@ public:
     static void SetStartTime(const DateTime& start);
 
     static int64_t FrameCount();
+    // Where the frame loop is: routines registering waits, input and scene requests read it.
+    static FramePhase Phase();
 
     // Frame loop and test side. A step that is negative or not finite would run the clocks
     // back or turn them NaN: it is refused, logged, and false.
     static bool AdvanceFrame(double dt);
+    static void EnterPhase(FramePhase phase);
     static bool AdvanceRealTime(double seconds);
     static void Reset();
 };

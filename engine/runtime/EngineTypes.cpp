@@ -1,4 +1,4 @@
-#include "engine/scene/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/skeletal/SkeletalTypes.h"
@@ -12,7 +12,8 @@
 
 namespace engine {
 
-// Render before UI and physics: a canvas names its camera, a raycaster sits on one.
+// Each layer's list, lower layers first: a type inherits the surface of its registered base
+// (a skeleton's renderer or graphic), which must be there before it.
 void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUiTypes(registry);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Routine.h"
+#include "engine/core/Routine.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/render/Sprite.h"
+#include "engine/assets/Sprite.h"
 
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>

@@ -1,4 +1,4 @@
-#include "engine/runtime/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include <fmt/format.h>
 

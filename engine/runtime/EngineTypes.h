@@ -4,7 +4,7 @@ namespace engine {
 
 class TypeRegistry;
 
-// Registers every engine component type a template or scene can name, folder by folder.
+// Registers every engine component type a template or scene can name, layer by layer.
 void RegisterEngineTypes(TypeRegistry& registry);
 
 }  // namespace engine

@@ -1,6 +1,6 @@
-#include "engine/runtime/Stopwatch.h"
+#include "engine/core/Stopwatch.h"
 
-#include "engine/runtime/Time.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/Shader.h"
+#include "engine/assets/Shader.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Resources.h"
