@@ -8,7 +8,7 @@
 namespace engine {
 
 // A field written through the component's setter, so its checks apply to content too:
-//   registry.Add<AudioSource>("AudioSource").Field("volume", Setter(&AudioSource::SetVolume));
+//   type.Field("volume", Setter(&AudioSource::SetVolume));
 template <class T, class V>
 auto Setter(void (T::*set)(V)) {
     return [set](T& target, const Json& value, LoadContext& context) {
