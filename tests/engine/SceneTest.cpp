@@ -54,6 +54,8 @@ public:
     Vector4 quad;
     Quaternion turn;
     Rect area;
+    Bounds bounds;
+    int mask = 0;
     AnimationCurve curve;
     std::vector<int> numbers;
     std::vector<bool> flags;
@@ -149,6 +151,10 @@ void RegisterTestTypes(TypeRegistry& registry) {
         .Field("quad", &Probe::quad)
         .Field("turn", &Probe::turn)
         .Field("area", &Probe::area)
+        .Field("bounds", &Probe::bounds)
+        .Field("mask", [](Probe& p, const Json& value, LoadContext& context) {
+            return ReadLayerMask(value, p.mask, context);
+        })
         .Field("curve", &Probe::curve)
         .Field("numbers", &Probe::numbers)
         .Field("flags", &Probe::flags)
@@ -258,6 +264,12 @@ TEST_F(SceneFixture, BrokenContentIsLoudReturnsNullAndWakesNothing) {
         {R"({"name": "A", "components": [{"type": "Probe", "mode": "Run"}]})", "unknown value 'Run'"},
         {R"({"name": "A", "components": [{"type": "Probe", "mode": 3}]})", "no value 3"},
         {R"({"name": "A", "components": [{"type": "Probe", "curve": {"cubic": []}}]})", "expected a curve"},
+        {R"({"name": "A", "components": [{"type": "Probe", "bounds": [0, 0, 0]}]})", "expected { \"center\", \"size\" }"},
+        {R"({"name": "A", "components": [{"type": "Probe", "bounds": {"extents": [1, 1, 1]}}]})",
+         "unexpected member 'extents' of bounds"},
+        {R"({"name": "A", "components": [{"type": "Probe", "bounds": {"size": [1, 1]}}]})", "of 3 numbers, got 2"},
+        {R"({"name": "A", "components": [{"type": "Probe", "mask": ["UI", "Nope"]}]})", "unknown layer \"Nope\""},
+        {R"({"name": "A", "components": [{"type": "Probe", "mask": "UI"}]})", "expected an integer, got a string"},
         {R"({"name": "A", "components": [{"type": "Probe", "target": "@Nope"}]})", "unresolved reference '@Nope'"},
         {R"({"name": "A", "components": [{"type": "Probe", "target": "Nope"}]})", "expected a reference"},
         {R"({"name": "A", "components": [{"type": "Probe", "box": "@"}]})", "'@' has no RectTransform"},
@@ -345,12 +357,13 @@ TEST_F(SceneFixture, EveryValueKindIsRead) {
         "components": [{"type": "Probe", "label": "hi", "count": -7, "big": 5000000000, "speed": 1.5,
           "precise": 0.25, "flag": true, "mode": "Fly", "tint": "#FF000080", "size": {"x": 3, "y": 4},
           "offset": [1, 2, 3], "quad": [1, 2, 3, 4], "turn": [0, 0, 90], "area": {"x": 1, "y": 2, "width": 3, "height": 4},
+          "bounds": {"center": [1, 2, 3], "size": [2, 4, 6]}, "mask": ["UI", "ARPlane"],
           "curve": {"linear": [0, 0, 2, 10]}, "numbers": [1, 2, 3], "flags": [true, false],
           "text": "Texts/hello", "box": "@Ui", "target": null}],
         "children": [
           {"name": "Ui", "active": false, "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 1],
             "anchoredPosition": [10, 20], "sizeDelta": [-5, -6], "scale": [1, -1, 1]},
-           "components": [{"type": "Probe", "mode": 1, "tint": [0.5, 0.5, 0.5],
+           "components": [{"type": "Probe", "mode": 1, "tint": [0.5, 0.5, 0.5], "bounds": {"size": [2, 2, 2]}, "mask": 6,
              "curve": [{"time": 0, "value": 1}, {"time": 1, "value": 3, "inTangent": 2, "outTangent": 2}]},
              {"type": "Button", "enabled": false}]}
         ]})");
@@ -375,6 +388,9 @@ TEST_F(SceneFixture, EveryValueKindIsRead) {
     EXPECT_EQ(p->quad, Vector4(1, 2, 3, 4));
     EXPECT_NEAR(p->turn.EulerAngles().z, 90, 1e-3);
     EXPECT_EQ(p->area, Rect(1, 2, 3, 4));
+    EXPECT_EQ(p->bounds.center, Vector3(1, 2, 3));
+    EXPECT_EQ(p->bounds.Size(), Vector3(2, 4, 6));
+    EXPECT_EQ(p->mask, (1 << 5) | (1 << 8));
     EXPECT_FLOAT_EQ(p->curve.Evaluate(1), 5);
     EXPECT_EQ(p->numbers, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(p->flags, (std::vector<bool>{true, false}));
@@ -396,6 +412,9 @@ TEST_F(SceneFixture, EveryValueKindIsRead) {
     Probe* q = ui->GetComponent<Probe>();
     EXPECT_EQ(q->mode, Mode::Swim);
     EXPECT_EQ(q->tint, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(q->bounds.center, Vector3::Zero());
+    EXPECT_EQ(q->bounds.Size(), Vector3(2, 2, 2));
+    EXPECT_EQ(q->mask, 6);
     EXPECT_FLOAT_EQ(q->curve.Evaluate(1), 3);
     EXPECT_FALSE(ui->GetComponent<Button>()->Enabled());
     // The inactive child has not woken.
