@@ -124,11 +124,7 @@ int ScriptRunner::RunStream(std::istream& in, const std::string& source, bool ke
         if (RunLine(line, error)) continue;
         failed = true;
         std::string command = m_command != nullptr ? m_command->name : "";
-        if (command.empty()) {
-            Words w;
-            std::string ignored;
-            if (SplitWords(line, w, ignored) && !w.words.empty()) command = w.words[0];
-        }
+        if (command.empty()) std::istringstream(line) >> command;
         std::cerr << "dinoglobe: error: " << source << ":" << number << ": " << (command.empty() ? "" : command + ": ")
                   << error << std::endl;
         if (!keepGoing) break;
@@ -217,7 +213,7 @@ bool ScriptRunner::RunLine(const std::string& line, std::string& error) {
 }
 
 bool ScriptRunner::Usage(const Command& command) {
-    return Fail(fmt::format("takes {}", *command.arguments != '\0' ? command.arguments : "nothing"));
+    return Fail(fmt::format("takes {} ({})", *command.arguments != '\0' ? command.arguments : "nothing", command.summary));
 }
 
 bool ScriptRunner::Fail(std::string reason) {

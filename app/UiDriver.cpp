@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
+#include "engine/log/Transcript.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/Collider.h"
@@ -310,6 +311,14 @@ bool UiDriver::Type(const std::string& selector, const std::string& text, std::s
 bool UiDriver::Slide(const std::string& selector, float value, std::string& error) {
     auto* slider = FindWidget<engine::Slider>(selector, "slider", error);
     if (slider == nullptr) return false;
+    float low = std::min(slider->MinValue(), slider->MaxValue());
+    float high = std::max(slider->MinValue(), slider->MaxValue());
+    if (value < low || value > high) {
+        error = fmt::format("{} is outside the range of '{}': {} to {}", engine::Transcript::Number(value),
+                            UiQuery::PathOf(*slider->GetGameObject()), engine::Transcript::Number(low),
+                            engine::Transcript::Number(high));
+        return false;
+    }
     slider->SetValue(value);
     return true;
 }

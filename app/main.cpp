@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     cli.add_option("--now", now, "local start time \"YYYY-MM-DD HH:MM:SS\"");
     cli.add_option("--seed", options.platform.seed, "random seed");
     cli.add_option("--disk-free", diskFree, "free disk space the device reports, in MB")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, std::numeric_limits<int32_t>::max()));
     cli.add_flag("--offline", options.platform.offline, "start without network");
     cli.add_option("--api-host", options.apiHost, "web API host URL, or local");
     cli.add_option("--content-host", options.contentHost, "content host URL, or local");
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
 
     try {
         cli.parse(argc, argv);
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
+        return 0;
     } catch (const CLI::ParseError& e) {
         // Help and version are answers, not mistakes.
         if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return cli.exit(e);
