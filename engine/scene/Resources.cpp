@@ -117,7 +117,7 @@ std::string Resources::DescribeFile(const std::string& file) { return DescribeCo
 std::string Resources::DescribeContentFile(const std::string& relative) {
     std::error_code code;
     if (std::filesystem::equivalent(Paths::ContentRoot(), DINOGLOBE_CONTENT_DIR, code)) return "content/" + relative;
-    return (Paths::ContentRoot() / relative).string();
+    return (Paths::ContentRoot() / relative).lexically_normal().string();
 }
 
 std::shared_ptr<Asset> Resources::LoadUntyped(const std::string& path, std::type_index type,
