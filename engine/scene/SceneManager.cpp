@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/JsonSyntax.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -7,6 +8,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/storage/Paths.h"
 
@@ -42,7 +44,7 @@ bool IsSceneName(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-std::string SceneFile(const std::string& name) { return "content/scenes/" + name + ".scene.json"; }
+std::string SceneFile(const std::string& name) { return Resources::DescribeContentFile("scenes/" + name + ".scene.json"); }
 
 bool IsLoadedScene(const Scene* scene) {
     if (scene == nullptr) return false;
@@ -82,7 +84,7 @@ bool ReadSceneDocument(const std::string& name, Json& document, std::string& err
     text << in.rdbuf();
     document = Json::parse(text.str(), nullptr, false);
     if (document.is_discarded()) {
-        error = SceneFile(name) + ": malformed JSON";
+        error = SceneFile(name) + ": " + JsonSyntax::Error(text.str());
         return false;
     }
     return true;
