@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 
@@ -22,6 +23,10 @@ void RemoveAll(std::string& a_strText, const std::string& a_strPart) {
 }
 
 }  // namespace
+
+void DinoExtractARModelsTRS::Describe(engine::TypeBuilder<DinoExtractARModelsTRS>& type) {
+    type.Field("MarkerNames", &DinoExtractARModelsTRS::MarkerNames);
+}
 
 std::filesystem::path DinoExtractARModelsTRS::OutputPath() { return engine::Paths::AuthoringRoot() / OUTPUT_FILE; }
 

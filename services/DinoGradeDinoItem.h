@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 
 #include <string>
@@ -18,3 +19,14 @@ public:
 };
 
 }  // namespace Zentor::Dino
+
+namespace engine {
+
+// {"GradeIndex": 2, "SpriteName": "...", "ScaleFactor": [1, 1, 1], "GradeTextKey": "..."};
+// the picture must exist, so a grade without one is caught with the content.
+template <>
+struct FieldCodec<Zentor::Dino::DinoGradeDinoItem> {
+    static bool Read(const Json& value, Zentor::Dino::DinoGradeDinoItem& out, LoadContext& context);
+};
+
+}  // namespace engine
