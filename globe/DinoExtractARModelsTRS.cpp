@@ -1,6 +1,7 @@
 #include "globe/DinoExtractARModelsTRS.h"
 
 #include "core/Helper.h"
+#include "core/RecordFields.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -46,9 +47,7 @@ void DinoExtractARModelsTRS::Start() {
     }
 
     for (const ARDataToExtract& item : dataToExtract) {
-        Json list = Json::array();
-        for (const DinoModelARTRSData& entry : item.arData) list.push_back(entry.ToJson());
-        TRSValues += item.DinoKey + "@@" + list.dump() + "\n";
+        TRSValues += item.DinoKey + "@@" + RecordFields::ToJson(item.arData).dump() + "\n";
     }
     WriteFile();
 }

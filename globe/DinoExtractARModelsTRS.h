@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 #include "globe/ARDataToExtract.h"
-#include "engine/core/Component.h"
 
 #include <filesystem>
 #include <string>

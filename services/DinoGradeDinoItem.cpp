@@ -4,6 +4,8 @@
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 
+#include <type_traits>
+
 namespace engine {
 
 bool FieldCodec<Zentor::Dino::DinoGradeDinoItem>::Read(const Json& value, Zentor::Dino::DinoGradeDinoItem& out,
@@ -15,17 +17,13 @@ bool FieldCodec<Zentor::Dino::DinoGradeDinoItem>::Read(const Json& value, Zentor
     Zentor::Dino::DinoGradeDinoItem item;
     bool ok = true;
     for (auto it = value.begin(); it != value.end(); ++it) {
-        const std::string& key = it.key();
-        if (key == "GradeIndex") {
-            ok = FieldCodec<int>::Read(it.value(), item.GradeIndex, context) && ok;
-        } else if (key == "SpriteName") {
-            ok = FieldCodec<std::string>::Read(it.value(), item.SpriteName, context) && ok;
-        } else if (key == "ScaleFactor") {
-            ok = FieldCodec<Vector3>::Read(it.value(), item.ScaleFactor, context) && ok;
-        } else if (key == "GradeTextKey") {
-            ok = FieldCodec<std::string>::Read(it.value(), item.GradeTextKey, context) && ok;
-        } else {
-            context.Error("unknown key '" + key + "' in a grade item");
+        const bool known = Zentor::Dino::RecordFields::WithField<Zentor::Dino::DinoGradeDinoItem>(
+            it.key(), [&](const auto& a_field) {
+                auto& member = item.*a_field.member;
+                ok = FieldCodec<std::remove_cvref_t<decltype(member)>>::Read(it.value(), member, context) && ok;
+            });
+        if (!known) {
+            context.Error("unknown key '" + it.key() + "' in a grade item");
             ok = false;
         }
     }

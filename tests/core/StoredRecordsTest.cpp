@@ -22,11 +22,13 @@ TEST(StoredRecordsTest, EachKindOfRecordReadsAndWritesBackItsExactBytes) {
         std::string bytes;
         std::function<std::string(const std::string&)> readAndWrite;
     };
-    auto tableRow = [](auto a_fnRead) {
-        return [a_fnRead](const std::string& a_strBytes) {
+    auto tableRow = [](auto a_record) {
+        return [a_record](const std::string& a_strBytes) {
             UnorderedJson json;
             EXPECT_TRUE(CoreJson::Parse(a_strBytes, json));
-            return a_fnRead(json).ToJson().dump();
+            auto record = a_record;
+            RecordFields::Read(json, record);
+            return RecordFields::ToJson(record).dump();
         };
     };
     const std::vector<Case> cases = {
@@ -39,7 +41,7 @@ TEST(StoredRecordsTest, EachKindOfRecordReadsAndWritesBackItsExactBytes) {
          [](const std::string& a_strBytes) {
              GameConfigData record;
              EXPECT_TRUE(GameConfigData::FromText(a_strBytes, record));
-             return record.ToJson().dump();
+             return RecordFields::ToJson(record).dump();
          }},
         {"catalogue record",
          R"({"dinosData":{"Rex":{"IsLocked":false,"IsRevealed":true,"IsReady":true},)"
@@ -47,7 +49,7 @@ TEST(StoredRecordsTest, EachKindOfRecordReadsAndWritesBackItsExactBytes) {
          [](const std::string& a_strBytes) {
              DinosCatalogueData record;
              EXPECT_TRUE(DinosCatalogueData::FromText(a_strBytes, record));
-             return record.ToJson().dump();
+             return RecordFields::ToJson(record).dump();
          }},
         {"dinosaur record with weight answers and placements",
          R"({"ModelKey":"Rex","UniqueID":7,"Title":"Tyrannosaurus","Markers":["dinonorth_3","dinonorth_4"],)"
@@ -64,16 +66,16 @@ TEST(StoredRecordsTest, EachKindOfRecordReadsAndWritesBackItsExactBytes) {
          R"("LocalScaleFactor":7.0}}],"BreathingSFXName":"Breathing_3","RoarSFXName":"Roar_1",)"
          R"("GruntSFXName":"Grunt_2","WingFlapSFXName":"Wing_Flap_1","Fact1":"f1","Fact2":"f2","Fact3":"f3",)"
          R"("DinoARKitScaleFactor":0.25})",
-         tableRow([](const UnorderedJson& a_jRow) { return DinoData::FromJson(a_jRow, "ignored"); })},
+         tableRow(DinoData("ignored"))},
         {"language item",
          R"({"dinoLanguage":3,"SpriteName":"flag_nl","LanguageNameKey":"lang_dutch","showOnSelection":true,)"
          R"("useMetric":true})",
-         tableRow([](const UnorderedJson& a_jRow) { return LanguageSelectionItem::FromJson(a_jRow); })},
+         tableRow(LanguageSelectionItem())},
         {"font map",
          R"({"Langauge":1,"MikadoBold":"a","MikadoMedium":"b","MikadoRegular":"c","NunitoBlack":"d",)"
          R"("NunitoBlackItalic":"e","NunitoBold":"f","NunitoExtraBold":"g","NunitoExtraBoldItalic":"h",)"
          R"("NunitoRegular":"i","NunitoSemiBold":"j"})",
-         tableRow([](const UnorderedJson& a_jRow) { return FontMap::FromJson(a_jRow); })},
+         tableRow(FontMap())},
     };
     for (const Case& c : cases) EXPECT_EQ(c.readAndWrite(c.bytes), c.bytes) << c.name;
 }
