@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
 
 #include <memory>
@@ -8,6 +9,8 @@
 // Swings the glow strength of its object's own material between a minimum and a maximum.
 class ShieldShaderGlow : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<ShieldShaderGlow>& type);
+
     void Start() override;
     void Update() override;
 

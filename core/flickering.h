@@ -2,12 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Light.h"
 #include "engine/runtime/Routine.h"
 
 // Switches the light on its object on and off after random waits, for as long as it lives.
 class flickering : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<flickering>& type);
+
     void Start() override;
 
     engine::Ref<engine::Light> testLight;

@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebUrl.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoNetworkConfig.h"
 
@@ -37,6 +38,10 @@ std::string Capped(const std::string& a_strText) {
 }
 
 }  // namespace
+
+void DinoAPIManager::Describe(engine::TypeBuilder<DinoAPIManager>& type) {
+    type.Field("m_fRequestTimeOut", &DinoAPIManager::m_fRequestTimeOut);
+}
 
 engine::Ref<DinoAPIManager>& DinoAPIManager::InstanceRef() {
     static engine::Ref<DinoAPIManager> instance;
