@@ -219,8 +219,8 @@ TEST_F(TemplateVariantFixture, ABrokenEditFailsTheBuildNamingTheFileAndThePath) 
 TEST_F(TemplateVariantFixture, BasesThatLeadBackToTheVariantFail) {
     EXPECT_EQ(Instantiate("Variants/loop-a"), nullptr);
     ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_EQ(m_log[0],
-              "content/resources/Variants/loop-b.template.json: base template 'Variants/loop-a' leads back to itself");
+    EXPECT_EQ(m_log[0], Resources::DescribeFile("Variants/loop-b.template.json") +
+                            ": base template 'Variants/loop-a' leads back to itself");
     EXPECT_EQ(RootCount(), 0u);
 }
 
