@@ -1,8 +1,6 @@
 #include "app/AppTypes.h"
 
 #include "core/ARSessionCheckAvailability.h"
-#include "core/CoreFlowTypes.h"
-#include "core/CoreRegistrations.h"
 #include "core/CoreTypes.h"
 #include "core/DinoDataHandler.h"
 #include "core/FontUpdater.h"
@@ -10,13 +8,10 @@
 #include "core/LanguageManager.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/core/TypeRegistry.h"
-#include "globe/CatalogueTypes.h"
 #include "globe/DinoCatalogueARManager.h"
 #include "globe/DinoCatalogueView.h"
 #include "globe/DinoMarkerHandler.h"
-#include "globe/ExploreTypes.h"
-#include "globe/GlobeScanTypes.h"
-#include "services/AccountTypes.h"
+#include "globe/GlobeTypes.h"
 #include "services/AssetBundleManager.h"
 #include "services/DebugAccessSettings.h"
 #include "services/DinoAPIManager.h"
@@ -29,21 +24,14 @@
 #include "services/MintaloomLoginManager.h"
 #include "services/MintaloomParentalManager.h"
 #include "services/ServicesTypes.h"
-#include "services/SyncTypes.h"
 #include "services/ZentorDinoSyncHandler.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
-    RegisterCoreTypes(registry);
-    RegisterCoreBehaviourTypes(registry);
     // Mode states derive from DinoState and the globe's targets from the tracking kit's:
-    // the core flow types come before the globe's.
-    RegisterCoreFlowTypes(registry);
-    RegisterGlobeScanTypes(registry);
-    RegisterExploreTypes(registry);
-    RegisterCatalogueTypes(registry);
+    // the core's types come before the globe's.
+    RegisterCoreTypes(registry);
+    RegisterGlobeTypes(registry);
     RegisterServicesTypes(registry);
-    RegisterSyncTypes(registry);
-    RegisterAccountTypes(registry);
 }
 
 const char* FirstSceneName() { return "DinoSplashscreen"; }

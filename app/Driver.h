@@ -10,7 +10,8 @@ class Driver {
 public:
     explicit Driver(DriverOptions options);
     ~Driver();
-    // 0 when every command ran; 2 when one failed (an error logged by the app does not count).
+    // 0 when every command ran; 2 when one failed or the options cannot be used; 1 when
+    // every command ran but the app logged an error and --strict was given.
     int Run();
 
 private:

@@ -12,6 +12,10 @@ struct DriverOptions {
     std::string dataDir;  // empty: a fresh temporary folder
     bool engineLog = false;
     bool times = false;
+    // Every script command is printed as "> COMMAND" before its effects.
+    bool echo = false;
+    // An error logged by the app makes the run exit with 1.
+    bool strict = false;
     std::string apiHost = "local";
     std::string contentHost = "local";
     engine::PlatformSettings platform;

@@ -44,7 +44,7 @@ bool LocalHost::Start() {
             out.set_content("not found", "text/plain");
             return;
         }
-        out.status = 200;
+        // The status is left to the server: 200, or 206 when it sends the range asked for.
         out.set_content(found->second, "application/octet-stream");
     });
     auto account = [this](const httplib::Request& in, httplib::Response& out) {

@@ -9,8 +9,10 @@
 #include "engine/net/Reachability.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Prefs.h"
-#include "engine/tracking/TrackingKit.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -18,13 +20,8 @@
 
 namespace {
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    std::string word;
-    while (in >> word) words.push_back(word);
-    return words;
-}
+// How long wait-for waits when no time is given.
+constexpr double kDefaultWaitForSeconds = 30;
 
 bool ToDouble(const std::string& text, double& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -36,93 +33,214 @@ bool ToInt(const std::string& text, int& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
+// Every word from `first` on as a number; false at the first that is not one.
+bool Numbers(const std::vector<std::string>& words, size_t first, std::vector<double>& out) {
+    for (size_t i = first; i < words.size(); ++i) {
+        double value = 0;
+        if (!ToDouble(words[i], value)) return false;
+        out.push_back(value);
+    }
+    return true;
+}
+
 int FramesFor(double seconds) {
     return std::max(1, static_cast<int>(std::lround(seconds * engine::Application::TargetFrameRate())));
 }
 
-}  // namespace
-
-int ScriptRunner::RunStream(std::istream& in) {
-    std::string line;
-    while (!m_quit && std::getline(in, line)) {
-        if (!RunLine(line)) return 2;
+std::string Quote(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
     }
-    return 0;
+    return engine::Transcript::Escape(out + "\"");
 }
 
-bool ScriptRunner::Fail(const std::string& message) {
-    std::cerr << "dinoglobe: error: " << message << "\n";
+}  // namespace
+
+struct ScriptRunner::Command {
+    const char* name;
+    const char* arguments;
+    const char* summary;
+    bool (ScriptRunner::*run)(const Words&);
+    // Commands that run frames cannot run while the app is in the background.
+    bool stepsFrames;
+};
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    static const std::vector<Command> commands = {
+        {"wait", "SECONDS", "run the app for that long", &ScriptRunner::Wait, true},
+        {"frames", "N", "run N frames", &ScriptRunner::Frames, true},
+        {"tap", "NAME[#N]", "press the element's centre and release it in the next frame", &ScriptRunner::Tap, true},
+        {"tap-at", "X Y", "press and release at a screen point (pixels, origin bottom left)", &ScriptRunner::TapAt,
+         true},
+        {"drag", "X1 Y1 X2 Y2 SECONDS", "press, move in a straight line, release", &ScriptRunner::Drag, true},
+        {"drag-path", "X1 Y1 X2 Y2 ... SECONDS", "press, move through the points, release", &ScriptRunner::DragPath,
+         true},
+        {"type", "NAME TEXT", "type the rest of the line into an input field", &ScriptRunner::Type, true},
+        {"slide", "NAME VALUE", "set a slider, VALUE in the slider's own range", &ScriptRunner::Slide, true},
+        {"toggle", "NAME on|off", "set a toggle", &ScriptRunner::Toggle, true},
+        {"press", "ID NAME|X Y", "put pointer ID down on an element or a point", &ScriptRunner::Press, true},
+        {"move", "ID X Y", "move a pressed pointer", &ScriptRunner::Move, true},
+        {"release", "ID", "lift a pressed pointer", &ScriptRunner::Release, true},
+        {"hold", "NAME[+NAME...] SECONDS", "press elements together, hold, release", &ScriptRunner::Hold, true},
+        {"pinch", "X Y D1 D2 SECONDS", "two pointers around X Y, from D1 to D2 pixels apart", &ScriptRunner::Pinch,
+         true},
+        {"scroll", "NAME X Y", "set a scroll view's position, X and Y from 0 (left, bottom) to 1 (right, top)",
+         &ScriptRunner::Scroll, true},
+        {"marker", "found|lost NAME old|new [X Y]", "report a globe marker (default: at the screen centre)",
+         &ScriptRunner::Marker, true},
+        {"network", "none|carrier|lan", "change the network", &ScriptRunner::Network, false},
+        {"pause", "", "send the app to the background", &ScriptRunner::Pause, false},
+        {"resume", "", "bring the app back", &ScriptRunner::Resume, false},
+        {"background", "SECONDS", "pause, let real time pass, resume", &ScriptRunner::Background, true},
+        {"wait-for", "NAME [SECONDS]", "run until the element is shown (default 30 s)", &ScriptRunner::WaitFor, true},
+        {"expect", "NAME \"TEXT\"", "check the text an element shows", &ScriptRunner::Expect, false},
+        {"show", "[--rects]", "print the visible UI and the tappable 3D objects", &ScriptRunner::Show, false},
+        {"prefs", "", "print the stored preferences", &ScriptRunner::Prefs, false},
+        {"help", "[COMMAND]", "print the commands", &ScriptRunner::Help, false},
+        {"quit", "", "end the run", &ScriptRunner::Quit, false},
+    };
+    return commands;
+}
+
+std::vector<std::string> ScriptRunner::HelpLines() {
+    std::vector<std::string> lines;
+    for (const Command& c : Commands()) {
+        lines.push_back(fmt::format("{}{}{}: {}", c.name, *c.arguments != '\0' ? " " : "", c.arguments, c.summary));
+    }
+    return lines;
+}
+
+ScriptRunner::ScriptRunner(Print print, bool echo) : m_print(std::move(print)), m_echo(echo) {}
+
+int ScriptRunner::RunStream(std::istream& in, const std::string& source, bool keepGoing) {
+    std::string line;
+    int number = 0;
+    bool failed = false;
+    while (!m_quit && std::getline(in, line)) {
+        ++number;
+        std::string error;
+        if (RunLine(line, error)) continue;
+        failed = true;
+        std::string command = m_command != nullptr ? m_command->name : "";
+        if (command.empty()) std::istringstream(line) >> command;
+        std::cerr << "dinoglobe: error: " << source << ":" << number << ": " << (command.empty() ? "" : command + ": ")
+                  << error << std::endl;
+        if (!keepGoing) break;
+    }
+    return failed ? 2 : 0;
+}
+
+bool ScriptRunner::SplitWords(const std::string& line, Words& out, std::string& error) {
+    out = {};
+    out.line = line;
+    size_t at = 0;
+    out.end = line.size();
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t' || line[at] == '\r') {
+            ++at;
+            continue;
+        }
+        if (line[at] == '#') {
+            out.end = at;
+            break;
+        }
+        out.starts.push_back(at);
+        out.quoted.push_back(line[at] == '"');
+        std::string word;
+        if (line[at] == '"') {
+            size_t i = at + 1;
+            for (; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                word += line[i];
+            }
+            if (i >= line.size()) {
+                error = "a text in double quotes is not closed";
+                return false;
+            }
+            at = i + 1;
+        } else {
+            size_t stop = line.find_first_of(" \t\r", at);
+            if (stop == std::string::npos) stop = line.size();
+            word = line.substr(at, stop - at);
+            at = stop;
+        }
+        out.words.push_back(std::move(word));
+    }
+    while (out.end > 0 && (line[out.end - 1] == ' ' || line[out.end - 1] == '\t' || line[out.end - 1] == '\r')) {
+        --out.end;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunLine(const std::string& line, std::string& error) {
+    m_command = nullptr;
+    m_error.clear();
+    Words w;
+    if (!SplitWords(line, w, error)) return false;
+    if (w.words.empty()) return true;
+    const std::string& name = w.words[0];
+    auto found = std::find_if(Commands().begin(), Commands().end(), [&](const Command& c) { return name == c.name; });
+    if (found == Commands().end()) {
+        error = "unknown command";
+        // A close name is most likely a slip; `help` lists them all.
+        for (const Command& c : Commands()) {
+            std::string candidate = c.name;
+            bool near = candidate.size() + 2 >= name.size() && name.size() + 2 >= candidate.size() &&
+                        (candidate.starts_with(name.substr(0, 3)) || name.starts_with(candidate.substr(0, 3)));
+            if (near) {
+                error += ", did you mean '" + candidate + "'?";
+                break;
+            }
+        }
+        error += " ('help' lists the commands)";
+        return false;
+    }
+    m_command = &*found;
+    if (m_echo) {
+        // A typed text is never written out.
+        std::string shown = name == "type" && w.words.size() > 2 ? "type " + w.words[1] + " ..." : w.From(0);
+        m_print("> " + shown);
+    }
+    if (found->stepsFrames && engine::Application::IsPaused()) {
+        error = "the app is in the background; resume first";
+        return false;
+    }
+    bool ok = (this->*(found->run))(w);
+    if (!ok) error = m_error;
+    return ok;
+}
+
+bool ScriptRunner::Usage(const Command& command) {
+    return Fail(fmt::format("takes {} ({})", *command.arguments != '\0' ? command.arguments : "nothing", command.summary));
+}
+
+bool ScriptRunner::Fail(std::string reason) {
+    m_error = std::move(reason);
     return false;
 }
 
-bool ScriptRunner::RunLine(const std::string& raw) {
-    std::string line = raw.substr(0, raw.find('#'));
-    auto words = Split(line);
-    if (words.empty()) return true;
-    const std::string& command = words[0];
-    std::vector<std::string> args(words.begin() + 1, words.end());
-    double number = 0;
-    int count = 0;
-
-    if (command == "wait") {
-        if (args.size() != 1 || !ToDouble(args[0], number) || number < 0) return Fail("wait takes SECONDS");
-        return Wait(number);
-    }
-    if (command == "frames") {
-        if (args.size() != 1 || !ToInt(args[0], count) || count < 0) return Fail("frames takes N");
-        return Frames(count);
-    }
-    if (command == "tap") return Tap(args);
-    if (command == "tap-at") {
-        double x = 0, y = 0;
-        if (args.size() != 2 || !ToDouble(args[0], x) || !ToDouble(args[1], y)) return Fail("tap-at takes X Y");
-        return TapAt(static_cast<float>(x), static_cast<float>(y));
-    }
-    if (command == "drag") return Drag(args, false);
-    if (command == "drag-path") return Drag(args, true);
-    if (command == "type") return Type(args, line);
-    if (command == "slide") return Slide(args);
-    if (command == "toggle") return Toggle(args);
-    if (command == "press") return Press(args);
-    if (command == "move") return Move(args);
-    if (command == "release") return Release(args);
-    if (command == "hold") return Hold(args);
-    if (command == "pinch") return Pinch(args);
-    if (command == "scroll") return Scroll(args);
-    if (command == "marker") return Marker(args);
-    if (command == "network") return Network(args);
-    if (command == "pause") {
-        engine::Application::Pause();
-        return true;
-    }
-    if (command == "resume") {
-        engine::Application::Resume();
-        return true;
-    }
-    if (command == "background") return Background(args);
-    if (command == "show") return Show();
-    if (command == "prefs") return Prefs();
-    if (command == "quit") {
-        m_quit = true;
-        return true;
-    }
-    return Fail("unknown command '" + command + "'");
+bool ScriptRunner::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Application::StepFrame();
+    return true;
 }
 
-bool ScriptRunner::Wait(double seconds) {
-    if (engine::Application::IsPaused()) return Fail("the app is in the background; resume first");
+bool ScriptRunner::Wait(const Words& w) {
+    double seconds = 0;
+    if (w.words.size() != 2 || !ToDouble(w.words[1], seconds) || seconds < 0) return Usage(*m_command);
     double until = engine::Time::UnscaledTime() + seconds - 1e-9;
     while (engine::Time::UnscaledTime() < until) engine::Application::StepFrame();
     return true;
 }
 
-bool ScriptRunner::Frames(int count) {
-    if (engine::Application::IsPaused()) return Fail("the app is in the background; resume first");
-    for (int i = 0; i < count; ++i) engine::Application::StepFrame();
-    return true;
+bool ScriptRunner::Frames(const Words& w) {
+    int count = 0;
+    if (w.words.size() != 2 || !ToInt(w.words[1], count) || count < 0) return Usage(*m_command);
+    return Step(count);
 }
 
-bool ScriptRunner::TapAt(float x, float y) {
+bool ScriptRunner::PressAndRelease(float x, float y) {
     const int id = 0;
     engine::Input::Press(id, engine::Vector2{x, y});
     engine::Application::StepFrame();
@@ -131,25 +249,37 @@ bool ScriptRunner::TapAt(float x, float y) {
     return true;
 }
 
-bool ScriptRunner::Tap(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Fail("tap takes NAME");
+bool ScriptRunner::Tap(const Words& w) {
+    if (w.words.size() != 2) return Usage(*m_command);
     std::string error;
-    auto point = UiDriver::TapPoint(args[0], error);
+    auto point = UiDriver::TapPoint(w.words[1], error);
     if (!point) return Fail(error);
-    return TapAt(point->x, point->y);
+    return PressAndRelease(point->x, point->y);
 }
 
-bool ScriptRunner::Drag(const std::vector<std::string>& args, bool path) {
-    std::vector<double> values;
-    for (auto& a : args) {
-        double v = 0;
-        if (!ToDouble(a, v)) return Fail(std::string(path ? "drag-path" : "drag") + ": '" + a + "' is not a number");
-        values.push_back(v);
+bool ScriptRunner::TapAt(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() != 3 || !Numbers(w.words, 1, v)) return Usage(*m_command);
+    return PressAndRelease(static_cast<float>(v[0]), static_cast<float>(v[1]));
+}
+
+bool ScriptRunner::Drag(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() != 6 || !Numbers(w.words, 1, v) || v.back() < 0) return Usage(*m_command);
+    return Glide(v);
+}
+
+bool ScriptRunner::DragPath(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() < 6 || w.words.size() % 2 != 0 || !Numbers(w.words, 1, v) || v.back() < 0) {
+        return Usage(*m_command);
     }
-    bool shapeOk = path ? (values.size() >= 5 && values.size() % 2 == 1) : values.size() == 5;
-    if (!shapeOk) return Fail(path ? "drag-path takes X1 Y1 X2 Y2 ... SECONDS" : "drag takes X1 Y1 X2 Y2 SECONDS");
+    return Glide(v);
+}
+
+// Points as x, y pairs, then the seconds the pointer takes through them.
+bool ScriptRunner::Glide(const std::vector<double>& values) {
     double seconds = values.back();
-    values.pop_back();
     std::vector<engine::Vector2> points;
     for (size_t i = 0; i + 1 < values.size(); i += 2) {
         points.push_back({static_cast<float>(values[i]), static_cast<float>(values[i + 1])});
@@ -163,8 +293,7 @@ bool ScriptRunner::Drag(const std::vector<std::string>& args, bool path) {
         double t = static_cast<double>(f) / frames * segments;
         int s = std::min(segments - 1, static_cast<int>(t));
         float local = static_cast<float>(t - s);
-        engine::Vector2 p = engine::Vector2::LerpUnclamped(points[s], points[s + 1], local);
-        engine::Input::Move(id, p);
+        engine::Input::Move(id, engine::Vector2::LerpUnclamped(points[s], points[s + 1], local));
         engine::Application::StepFrame();
     }
     engine::Input::Release(id);
@@ -172,82 +301,76 @@ bool ScriptRunner::Drag(const std::vector<std::string>& args, bool path) {
     return true;
 }
 
-bool ScriptRunner::Type(const std::vector<std::string>& args, const std::string& line) {
-    if (args.size() < 1) return Fail("type takes NAME TEXT");
-    // The text is the rest of the line after the name, spaces kept.
-    size_t at = line.find(args[0], line.find("type") + 4) + args[0].size();
-    std::string text = at < line.size() ? line.substr(at + 1) : std::string();
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r')) text.pop_back();
+bool ScriptRunner::Type(const Words& w) {
+    if (w.words.size() < 2) return Usage(*m_command);
+    // The text is the rest of the line after the name, spaces kept; one quoted word is
+    // taken without its quotes.
+    std::string text;
+    if (w.words.size() == 3 && w.quoted[2]) {
+        text = w.words[2];
+    } else if (w.words.size() > 2) {
+        text = w.From(2);
+    }
     std::string error;
-    if (!UiDriver::Type(args[0], text, error)) return Fail(error);
-    engine::Application::StepFrame();
-    return true;
+    if (!UiDriver::Type(w.words[1], text, error)) return Fail(error);
+    return Step(1);
 }
 
-bool ScriptRunner::Slide(const std::vector<std::string>& args) {
+bool ScriptRunner::Slide(const Words& w) {
     double value = 0;
-    if (args.size() != 2 || !ToDouble(args[1], value)) return Fail("slide takes NAME VALUE");
+    if (w.words.size() != 3 || !ToDouble(w.words[2], value)) return Usage(*m_command);
     std::string error;
-    if (!UiDriver::Slide(args[0], static_cast<float>(value), error)) return Fail(error);
-    engine::Application::StepFrame();
-    return true;
+    if (!UiDriver::Slide(w.words[1], static_cast<float>(value), error)) return Fail(error);
+    return Step(1);
 }
 
-bool ScriptRunner::Toggle(const std::vector<std::string>& args) {
-    if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return Fail("toggle takes NAME on|off");
+bool ScriptRunner::Toggle(const Words& w) {
+    if (w.words.size() != 3 || (w.words[2] != "on" && w.words[2] != "off")) return Usage(*m_command);
     std::string error;
-    if (!UiDriver::Toggle(args[0], args[1] == "on", error)) return Fail(error);
-    engine::Application::StepFrame();
-    return true;
+    if (!UiDriver::Toggle(w.words[1], w.words[2] == "on", error)) return Fail(error);
+    return Step(1);
 }
 
-bool ScriptRunner::Press(const std::vector<std::string>& args) {
+bool ScriptRunner::Press(const Words& w) {
     int id = 0;
-    if (args.size() < 2 || !ToInt(args[0], id) || id < 0) return Fail("press takes ID NAME|X Y");
+    if (w.words.size() < 3 || w.words.size() > 4 || !ToInt(w.words[1], id) || id < 0) return Usage(*m_command);
     engine::Vector2 point;
-    if (args.size() == 3) {
-        double x = 0, y = 0;
-        if (!ToDouble(args[1], x) || !ToDouble(args[2], y)) return Fail("press takes ID NAME|X Y");
-        point = {static_cast<float>(x), static_cast<float>(y)};
-    } else if (args.size() == 2) {
+    if (w.words.size() == 4) {
+        std::vector<double> v;
+        if (!Numbers(w.words, 2, v)) return Usage(*m_command);
+        point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
+    } else {
         std::string error;
-        auto found = UiDriver::TapPoint(args[1], error);
+        auto found = UiDriver::TapPoint(w.words[2], error);
         if (!found) return Fail(error);
         point = *found;
-    } else {
-        return Fail("press takes ID NAME|X Y");
     }
     engine::Input::Press(id, point);
-    engine::Application::StepFrame();
-    return true;
+    return Step(1);
 }
 
-bool ScriptRunner::Move(const std::vector<std::string>& args) {
+bool ScriptRunner::Move(const Words& w) {
     int id = 0;
-    double x = 0, y = 0;
-    if (args.size() != 3 || !ToInt(args[0], id) || !ToDouble(args[1], x) || !ToDouble(args[2], y)) {
-        return Fail("move takes ID X Y");
-    }
-    if (!engine::Input::IsDown(id)) return Fail("pointer " + args[0] + " is not pressed");
-    engine::Input::Move(id, {static_cast<float>(x), static_cast<float>(y)});
-    engine::Application::StepFrame();
-    return true;
+    std::vector<double> v;
+    if (w.words.size() != 4 || !ToInt(w.words[1], id) || !Numbers(w.words, 2, v)) return Usage(*m_command);
+    if (!engine::Input::IsDown(id)) return Fail("pointer " + w.words[1] + " is not pressed");
+    engine::Input::Move(id, {static_cast<float>(v[0]), static_cast<float>(v[1])});
+    return Step(1);
 }
 
-bool ScriptRunner::Release(const std::vector<std::string>& args) {
+bool ScriptRunner::Release(const Words& w) {
     int id = 0;
-    if (args.size() != 1 || !ToInt(args[0], id)) return Fail("release takes ID");
-    if (!engine::Input::IsDown(id)) return Fail("pointer " + args[0] + " is not pressed");
+    if (w.words.size() != 2 || !ToInt(w.words[1], id)) return Usage(*m_command);
+    if (!engine::Input::IsDown(id)) return Fail("pointer " + w.words[1] + " is not pressed");
     engine::Input::Release(id);
-    engine::Application::StepFrame();
-    return true;
+    return Step(1);
 }
 
-bool ScriptRunner::Hold(const std::vector<std::string>& args) {
+bool ScriptRunner::Hold(const Words& w) {
     double seconds = 0;
-    if (args.size() != 2 || !ToDouble(args[1], seconds) || seconds < 0) return Fail("hold takes NAME[+NAME...] SECONDS");
+    if (w.words.size() != 3 || !ToDouble(w.words[2], seconds) || seconds < 0) return Usage(*m_command);
     std::vector<engine::Vector2> points;
-    std::stringstream names(args[0]);
+    std::stringstream names(w.words[1]);
     std::string name;
     while (std::getline(names, name, '+')) {
         std::string error;
@@ -256,27 +379,22 @@ bool ScriptRunner::Hold(const std::vector<std::string>& args) {
         points.push_back(*point);
     }
     for (size_t i = 0; i < points.size(); ++i) engine::Input::Press(static_cast<int>(i), points[i]);
-    engine::Application::StepFrame();
-    int frames = FramesFor(seconds);
-    for (int f = 0; f < frames; ++f) engine::Application::StepFrame();
+    Step(1 + FramesFor(seconds));
     for (size_t i = 0; i < points.size(); ++i) engine::Input::Release(static_cast<int>(i));
-    engine::Application::StepFrame();
-    return true;
+    return Step(1);
 }
 
-bool ScriptRunner::Pinch(const std::vector<std::string>& args) {
-    double x = 0, y = 0, d1 = 0, d2 = 0, seconds = 0;
-    if (args.size() != 5 || !ToDouble(args[0], x) || !ToDouble(args[1], y) || !ToDouble(args[2], d1) ||
-        !ToDouble(args[3], d2) || !ToDouble(args[4], seconds)) {
-        return Fail("pinch takes X Y D1 D2 SECONDS");
-    }
+bool ScriptRunner::Pinch(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() != 6 || !Numbers(w.words, 1, v) || v[4] < 0) return Usage(*m_command);
+    const double x = v[0], y = v[1], d1 = v[2], d2 = v[3];
     auto at = [&](double d, int side) {
         return engine::Vector2{static_cast<float>(x + side * d / 2), static_cast<float>(y)};
     };
     engine::Input::Press(0, at(d1, -1));
     engine::Input::Press(1, at(d1, 1));
     engine::Application::StepFrame();
-    int frames = FramesFor(seconds);
+    int frames = FramesFor(v[4]);
     for (int f = 1; f <= frames; ++f) {
         double d = d1 + (d2 - d1) * f / frames;
         engine::Input::Move(0, at(d, -1));
@@ -285,67 +403,124 @@ bool ScriptRunner::Pinch(const std::vector<std::string>& args) {
     }
     engine::Input::Release(0);
     engine::Input::Release(1);
-    engine::Application::StepFrame();
-    return true;
+    return Step(1);
 }
 
-bool ScriptRunner::Scroll(const std::vector<std::string>& args) {
-    double x = 0, y = 0;
-    if (args.size() != 3 || !ToDouble(args[1], x) || !ToDouble(args[2], y)) return Fail("scroll takes NAME X Y");
+bool ScriptRunner::Scroll(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() != 4 || !Numbers(w.words, 2, v)) return Usage(*m_command);
+    if (v[0] < 0 || v[0] > 1 || v[1] < 0 || v[1] > 1) return Fail("X and Y go from 0 to 1 (0: left or bottom end)");
     std::string error;
-    if (!UiDriver::Scroll(args[0], static_cast<float>(x), static_cast<float>(y), error)) return Fail(error);
-    engine::Application::StepFrame();
-    return true;
+    if (!UiDriver::Scroll(w.words[1], static_cast<float>(v[0]), static_cast<float>(v[1]), error)) return Fail(error);
+    return Step(1);
 }
 
-bool ScriptRunner::Marker(const std::vector<std::string>& args) {
-    if (args.size() != 3 && args.size() != 5) return Fail("marker takes found|lost NAME old|new [X Y]");
-    if (args[0] != "found" && args[0] != "lost") return Fail("marker takes found|lost NAME old|new [X Y]");
-    if (args[2] != "old" && args[2] != "new") return Fail("marker takes found|lost NAME old|new [X Y]");
+bool ScriptRunner::Marker(const Words& w) {
+    const auto& a = w.words;
+    if ((a.size() != 4 && a.size() != 6) || (a[1] != "found" && a[1] != "lost") || (a[3] != "old" && a[3] != "new")) {
+        return Usage(*m_command);
+    }
     engine::Vector2 point{engine::Screen::Width() / 2.0f, engine::Screen::Height() / 2.0f};
-    if (args.size() == 5) {
-        double x = 0, y = 0;
-        if (!ToDouble(args[3], x) || !ToDouble(args[4], y)) return Fail("marker takes found|lost NAME old|new [X Y]");
-        point = {static_cast<float>(x), static_cast<float>(y)};
+    if (a.size() == 6) {
+        std::vector<double> v;
+        if (!Numbers(a, 4, v)) return Usage(*m_command);
+        point = {static_cast<float>(v[0]), static_cast<float>(v[1])};
     }
     std::string error;
-    if (!UiDriver::Marker(args[0] == "found", args[1], args[2], point, error)) return Fail(error);
-    engine::Application::StepFrame();
-    return true;
+    if (!UiDriver::Marker(a[1] == "found", a[2], a[3], point, error)) return Fail(error);
+    return Step(1);
 }
 
-bool ScriptRunner::Network(const std::vector<std::string>& args) {
-    if (args.size() != 1) return Fail("network takes none|carrier|lan");
-    if (args[0] == "none") {
+bool ScriptRunner::Network(const Words& w) {
+    if (w.words.size() != 2) return Usage(*m_command);
+    const std::string& to = w.words[1];
+    if (to == "none") {
         engine::Reachability::Set(engine::NetworkReachability::NotReachable);
-    } else if (args[0] == "carrier") {
+    } else if (to == "carrier") {
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
-    } else if (args[0] == "lan") {
+    } else if (to == "lan") {
         engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     } else {
-        return Fail("network takes none|carrier|lan");
+        return Usage(*m_command);
     }
     return true;
 }
 
-bool ScriptRunner::Background(const std::vector<std::string>& args) {
+bool ScriptRunner::Pause(const Words& w) {
+    if (w.words.size() != 1) return Usage(*m_command);
+    engine::Application::Pause();
+    return true;
+}
+
+bool ScriptRunner::Resume(const Words& w) {
+    if (w.words.size() != 1) return Usage(*m_command);
+    engine::Application::Resume();
+    return true;
+}
+
+bool ScriptRunner::Background(const Words& w) {
     double seconds = 0;
-    if (args.size() != 1 || !ToDouble(args[0], seconds) || seconds < 0) return Fail("background takes SECONDS");
+    if (w.words.size() != 2 || !ToDouble(w.words[1], seconds) || seconds < 0) return Usage(*m_command);
     engine::Application::Pause();
     engine::Application::AdvanceBackgroundTime(seconds);
     engine::Application::Resume();
     return true;
 }
 
-bool ScriptRunner::Show() {
-    for (const std::string& line : UiDriver::Show()) std::cout << "show " << line << "\n";
+bool ScriptRunner::WaitFor(const Words& w) {
+    double seconds = kDefaultWaitForSeconds;
+    if (w.words.size() < 2 || w.words.size() > 3) return Usage(*m_command);
+    if (w.words.size() == 3 && (!ToDouble(w.words[2], seconds) || seconds < 0)) return Usage(*m_command);
+    double until = engine::Time::UnscaledTime() + seconds - 1e-9;
+    while (!UiDriver::IsShown(w.words[1])) {
+        if (engine::Time::UnscaledTime() >= until) {
+            return Fail(fmt::format("not shown within {} s: {}", engine::Transcript::Number(seconds),
+                                    UiDriver::WhyNotShown(w.words[1])));
+        }
+        engine::Application::StepFrame();
+    }
     return true;
 }
 
-bool ScriptRunner::Prefs() {
+bool ScriptRunner::Expect(const Words& w) {
+    if (w.words.size() != 3) return Usage(*m_command);
+    std::string error;
+    std::optional<std::string> shown = UiDriver::TextOf(w.words[1], error);
+    if (!shown) return Fail(error);
+    if (*shown != w.words[2]) return Fail("'" + w.words[1] + "' shows " + Quote(*shown) + ", not " + Quote(w.words[2]));
+    return true;
+}
+
+bool ScriptRunner::Show(const Words& w) {
+    bool rects = w.words.size() == 2 && w.words[1] == "--rects";
+    if (w.words.size() > 2 || (w.words.size() == 2 && !rects)) return Usage(*m_command);
+    for (const std::string& line : UiDriver::Show(rects)) m_print("show " + line);
+    return true;
+}
+
+bool ScriptRunner::Prefs(const Words& w) {
+    if (w.words.size() != 1) return Usage(*m_command);
     for (const std::string& key : engine::Prefs::Keys()) {
-        std::cout << "pref " << key << " " << engine::Transcript::Escape(engine::Prefs::ValueText(key).value_or(""))
-                  << "\n";
+        m_print("pref " + key + " " + engine::Transcript::Escape(engine::Prefs::ValueText(key).value_or("")));
     }
+    return true;
+}
+
+bool ScriptRunner::Help(const Words& w) {
+    if (w.words.size() > 2) return Usage(*m_command);
+    bool any = false;
+    std::vector<std::string> lines = HelpLines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (w.words.size() == 2 && w.words[1] != Commands()[i].name) continue;
+        m_print("help " + lines[i]);
+        any = true;
+    }
+    if (!any) return Fail("no command '" + w.words[1] + "'");
+    return true;
+}
+
+bool ScriptRunner::Quit(const Words& w) {
+    if (w.words.size() != 1) return Usage(*m_command);
+    m_quit = true;
     return true;
 }

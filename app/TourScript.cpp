@@ -30,7 +30,8 @@ tap ExploreItem
 wait 6
 marker found dinonorth_3 new
 wait 3
-tap-at 1200 540
+# The dinosaur stands on the marker; `show` lists it as a tappable 3D object
+tap ModelHolder
 wait 2
 marker lost dinonorth_3 new
 wait 1
@@ -40,7 +41,8 @@ wait 3
 tap CatalogueItem
 wait 4
 show
-tap-at 400 650
+# Every locked dinosaur has the same card: the first one
+tap CatalogueItemLocked-Phone#1
 wait 6
 marker found dinonorth_1 new
 wait 3

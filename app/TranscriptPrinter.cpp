@@ -17,6 +17,7 @@ TranscriptPrinter::TranscriptPrinter(std::ostream& out, bool engineLog, bool tim
                 Print("warn " + escaped);
                 break;
             case engine::LogLevel::Error:
+                ++m_errors;
                 Print("error " + escaped);
                 break;
             case engine::LogLevel::Engine:

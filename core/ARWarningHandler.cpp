@@ -1,8 +1,15 @@
 #include "core/ARWarningHandler.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Mintaloom {
+
+void ARWarningHandler::Describe(engine::TypeBuilder<ARWarningHandler>& type) {
+    type.Field("m_refTimerImage", &ARWarningHandler::m_refTimerImage)
+        .Field("m_fMaxTimer", &ARWarningHandler::m_fMaxTimer)
+        .Method("OnOkayClicked", &ARWarningHandler::OnOkayClicked);
+}
 
 void ARWarningHandler::Start() { m_countdown = StartCoroutine(Countdown()); }
 

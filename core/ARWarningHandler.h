@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace Mintaloom {
@@ -12,6 +13,8 @@ namespace Mintaloom {
 // it removes it.
 class ARWarningHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<ARWarningHandler>& type);
+
     engine::Event<> OnWarningClosed;
 
     // Set in the template: the image whose fill shows the time left, and the seconds shown.

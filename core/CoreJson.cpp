@@ -46,62 +46,7 @@ bool CoreJson::ToInt(const JsonType& a_jValue, int& a_iOut) {
     return false;
 }
 
-template <class JsonType>
-void CoreJson::Read(const JsonType& a_jObject, const char* a_strName, bool& a_bOut) {
-    const JsonType* value = Member(a_jObject, a_strName);
-    if (value != nullptr && value->is_boolean()) a_bOut = value->template get<bool>();
-}
-
-template <class JsonType>
-void CoreJson::Read(const JsonType& a_jObject, const char* a_strName, int& a_iOut) {
-    const JsonType* value = Member(a_jObject, a_strName);
-    int number = 0;
-    if (value != nullptr && ToInt(*value, number)) a_iOut = number;
-}
-
-template <class JsonType>
-void CoreJson::Read(const JsonType& a_jObject, const char* a_strName, float& a_fOut) {
-    const JsonType* value = Member(a_jObject, a_strName);
-    if (value != nullptr && value->is_number()) a_fOut = static_cast<float>(value->template get<double>());
-}
-
-template <class JsonType>
-void CoreJson::Read(const JsonType& a_jObject, const char* a_strName, std::string& a_strOut) {
-    const JsonType* value = Member(a_jObject, a_strName);
-    if (value != nullptr && value->is_string()) a_strOut = value->template get<std::string>();
-}
-
-template <class JsonType>
-void CoreJson::Read(const JsonType& a_jObject, const char* a_strName, std::vector<std::string>& a_lstOut) {
-    const JsonType* value = Member(a_jObject, a_strName);
-    if (value == nullptr || !value->is_array()) return;
-    std::vector<std::string> items;
-    for (const JsonType& element : *value) {
-        if (element.is_string()) items.push_back(element.template get<std::string>());
-    }
-    a_lstOut = std::move(items);
-}
-
-template <class JsonType>
-void CoreJson::Read(const JsonType& a_jObject, const char* a_strName, engine::Vector3& a_vOut) {
-    const JsonType* value = Member(a_jObject, a_strName);
-    if (value == nullptr || !value->is_object()) return;
-    engine::Vector3 vector;
-    Read(*value, "x", vector.x);
-    Read(*value, "y", vector.y);
-    Read(*value, "z", vector.z);
-    a_vOut = vector;
-}
-
 Json CoreJson::Number(float a_fValue) { return engine::FloatText::ForJson(a_fValue); }
-
-Json CoreJson::Vector(const engine::Vector3& a_vValue) {
-    Json json = Json::object();
-    json["x"] = Number(a_vValue.x);
-    json["y"] = Number(a_vValue.y);
-    json["z"] = Number(a_vValue.z);
-    return json;
-}
 
 // The readers for both kinds of document.
 template bool CoreJson::Parse(std::string_view, Json&);
@@ -110,17 +55,5 @@ template const Json* CoreJson::Member(const Json&, const char*);
 template const UnorderedJson* CoreJson::Member(const UnorderedJson&, const char*);
 template bool CoreJson::ToInt(const Json&, int&);
 template bool CoreJson::ToInt(const UnorderedJson&, int&);
-template void CoreJson::Read(const Json&, const char*, bool&);
-template void CoreJson::Read(const UnorderedJson&, const char*, bool&);
-template void CoreJson::Read(const Json&, const char*, int&);
-template void CoreJson::Read(const UnorderedJson&, const char*, int&);
-template void CoreJson::Read(const Json&, const char*, float&);
-template void CoreJson::Read(const UnorderedJson&, const char*, float&);
-template void CoreJson::Read(const Json&, const char*, std::string&);
-template void CoreJson::Read(const UnorderedJson&, const char*, std::string&);
-template void CoreJson::Read(const Json&, const char*, std::vector<std::string>&);
-template void CoreJson::Read(const UnorderedJson&, const char*, std::vector<std::string>&);
-template void CoreJson::Read(const Json&, const char*, engine::Vector3&);
-template void CoreJson::Read(const UnorderedJson&, const char*, engine::Vector3&);
 
 }  // namespace Zentor::Dino

@@ -2,6 +2,8 @@
 
 #include "core/DinoAnalyticsData.h"
 
+#include <tuple>
+
 namespace Zentor::Dino {
 
 // Room AR: the dinosaurs chosen (repeats kept), the tab choices, screenshots and minutes.
@@ -20,6 +22,19 @@ public:
     int HeightIconClickCount = 0;
     int FreeWalkIconClickCount = 0;
     int SnapshotClicked = 0;
+
+    // The properties sent, in the order they are sent.
+    static constexpr auto Fields() {
+        using R = DinoARKitModeAnalyticsData;
+        return std::tuple{Field("arkit_mode_models_seen", &R::ListOfModelIDsSeen),
+                          CountOf("arkit_mode_models_seen_count", &R::ListOfModelIDsSeen),
+                          Field("arkit_mode_feed_icon_count", &R::FeedMeIconClickCount),
+                          Field("arkit_mode_length_icon_count", &R::LengthIconClickCount),
+                          Field("arkit_mode_hheight_icon_count", &R::HeightIconClickCount),
+                          Field("arkit_mode_walk_icon_count", &R::FreeWalkIconClickCount),
+                          Field("arkit_mode_snapshot_count", &R::SnapshotClicked),
+                          Field("arkit_mode_time_spent", &R::TimeSpendInMinutes)};
+    }
 
 private:
     bool m_bSendEvent = false;

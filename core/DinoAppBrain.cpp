@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Prefs.h"
 
@@ -12,6 +13,11 @@ using namespace engine;
 using Mintaloom::MintaloomAnalyticsManager;
 
 namespace Zentor::Dino {
+
+void DinoAppBrain::Describe(engine::TypeBuilder<DinoAppBrain>& type) {
+    type.Method("RequestSendAppLaunchData", &DinoAppBrain::RequestSendAppLaunchData)
+        .Method("RequestUnloadUnsedAssets", &DinoAppBrain::RequestUnloadUnsedAssets);
+}
 
 void DinoAppBrain::Awake() {
     if (!Instance.IsAlive()) {

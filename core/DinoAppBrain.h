@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -13,6 +14,8 @@ namespace Zentor::Dino {
 // version events, missing voice-over reports and the release of unused assets.
 class DinoAppBrain : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoAppBrain>& type);
+
     static inline engine::Ref<DinoAppBrain> Instance;
 
     static inline const std::string APP_LAUNCH_FIRST_TIME_EVENT_NAME = "AppLaunchFirstTime";

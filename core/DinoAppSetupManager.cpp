@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/LanguageManager.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "services/AssetBundleManager.h"
@@ -16,6 +17,10 @@
 #include <fmt/format.h>
 
 namespace Zentor::Dino {
+
+void DinoAppSetupManager::Describe(engine::TypeBuilder<DinoAppSetupManager>& type) {
+    type.Method("RemoveUIForCurrentSetupState", &DinoAppSetupManager::RemoveUIForCurrentSetupState);
+}
 
 void DinoAppSetupManager::Awake() { Instance = engine::Ref<DinoAppSetupManager>(this); }
 

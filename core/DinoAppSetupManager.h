@@ -3,6 +3,7 @@
 #include "core/AppSetupStates.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Zentor::Dino {
 
@@ -10,6 +11,8 @@ namespace Zentor::Dino {
 // base scene after a successful sync. Each step's flow ends at once when it is already done.
 class DinoAppSetupManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoAppSetupManager>& type);
+
     static inline engine::Ref<DinoAppSetupManager> Instance;
 
     AppSetupStates m_eCurrentAppSetupState = AppSetupStates::None;

@@ -1,6 +1,13 @@
 #include "core/DinoCameraPermissionDeniedUIHandler.h"
 
+#include "engine/scene/FieldCodec.h"
+
 namespace Zentor::Dino {
+
+void DinoCameraPermissionDeniedUIHandler::Describe(engine::TypeBuilder<DinoCameraPermissionDeniedUIHandler>& type) {
+    type.Method("OnAllowBtnClicked", &DinoCameraPermissionDeniedUIHandler::OnAllowBtnClicked)
+        .Method("OnNotNowBtnClicked", &DinoCameraPermissionDeniedUIHandler::OnNotNowBtnClicked);
+}
 
 void DinoCameraPermissionDeniedUIHandler::OnAllowBtnClicked() { OnAllowClicked.Invoke(); }
 

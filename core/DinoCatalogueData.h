@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/CoreJson.h"
+#include "core/RecordFields.h"
+
+#include <tuple>
 
 namespace Zentor::Dino {
 
@@ -10,16 +12,19 @@ public:
     DinoCatalogueData() = default;
     DinoCatalogueData(bool a_bIsLocked, bool a_bIsRevealed);
 
-    // Not yet opened in a close-up nor found by the catalogue's find step.
+    // Not yet opened in a close-up nor found by the catalogue's find step. A stored entry
+    // without it reads as locked.
     bool IsLocked = true;
     // The catalogue grid has played its reveal.
     bool IsRevealed = false;
     // The catalogue grid has built its tile.
     bool IsReady = false;
 
-    Json ToJson() const;
-    // A missing member keeps its default, so a missing "IsLocked" reads as locked.
-    static DinoCatalogueData FromJson(const Json& a_jObject);
+    static constexpr auto Fields() {
+        return std::tuple{Field("IsLocked", &DinoCatalogueData::IsLocked),
+                          Field("IsRevealed", &DinoCatalogueData::IsRevealed),
+                          Field("IsReady", &DinoCatalogueData::IsReady)};
+    }
 };
 
 }  // namespace Zentor::Dino

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "core/CoreJson.h"
 #include "core/DinoCategory.h"
 #include "core/DinoLMWeightAnswers.h"
 #include "core/DinoModelARTRSData.h"
 #include "core/DinoModelTRSData.h"
 #include "core/DinoTimePeriod.h"
+#include "core/RecordFields.h"
 #include "engine/math/Vector3.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Zentor::Dino {
@@ -57,6 +58,47 @@ public:
     std::string Fact3;
     float DinoARKitScaleFactor = 0.1f;
 
+    // In table order. A stored record without "ModelKey" keeps the key it was made with.
+    static constexpr auto Fields() {
+        return std::tuple{Field("ModelKey", &DinoData::ModelKey),
+                          Field("UniqueID", &DinoData::UniqueID),
+                          Field("Title", &DinoData::Title),
+                          Field("Markers", &DinoData::Markers),
+                          Field("Pronunciation", &DinoData::Pronunciation),
+                          Field("TitlePronunciation", &DinoData::TitlePronunciation),
+                          Field("Category", &DinoData::Category),
+                          Field("IntroLine1", &DinoData::IntroLine1),
+                          Field("IntroLine2", &DinoData::IntroLine2),
+                          Field("Location", &DinoData::Location),
+                          Field("TimePeriod", &DinoData::TimePeriod),
+                          Field("Length", &DinoData::Length),
+                          Field("LengthSentence", &DinoData::LengthSentence),
+                          Field("LengthIconToUse", &DinoData::LengthIconToUse),
+                          Field("LengthNumberofIcons", &DinoData::LengthNumberofIcons),
+                          Field("Height", &DinoData::Height),
+                          Field("HeightSentence", &DinoData::HeightSentence),
+                          Field("HeightIconToUse", &DinoData::HeightIconToUse),
+                          Field("HeightNumberofIcons", &DinoData::HeightNumberofIcons),
+                          Field("Weight", &DinoData::Weight),
+                          Field("WeightSentence", &DinoData::WeightSentence),
+                          Field("WeightIconToUse", &DinoData::WeightIconToUse),
+                          Field("WeightAnswers", &DinoData::WeightAnswers),
+                          Field("DietQuestion", &DinoData::DietQuestion),
+                          Field("DietSentence", &DinoData::DietSentence),
+                          Field("DietAnswer", &DinoData::DietAnswer),
+                          Field("LMData", &DinoData::LMData),
+                          Field("LMWalkSpeed", &DinoData::LMWalkSpeed),
+                          Field("ARData", &DinoData::ARData),
+                          Field("BreathingSFXName", &DinoData::BreathingSFXName),
+                          Field("RoarSFXName", &DinoData::RoarSFXName),
+                          Field("GruntSFXName", &DinoData::GruntSFXName),
+                          Field("WingFlapSFXName", &DinoData::WingFlapSFXName),
+                          Field("Fact1", &DinoData::Fact1),
+                          Field("Fact2", &DinoData::Fact2),
+                          Field("Fact3", &DinoData::Fact3),
+                          Field("DinoARKitScaleFactor", &DinoData::DinoARKitScaleFactor)};
+    }
+
     // By case-sensitive substring, tested in the order Cretaceous, Jurassic, Triassic.
     DinoTimePeriod GetTimePeriodEnum() const;
     // The correct and the wrong answers as numbers, in random order. Answers that are not
@@ -87,11 +129,6 @@ public:
     // "[a, b, ]": every name followed by ", ".
     std::string GetMarkersCommaSeparated() const;
     std::string ToString() const;
-
-    // Members in table order.
-    Json ToJson() const;
-    // Absent members keep the defaults; a record without "ModelKey" takes `a_strModelKey`.
-    static DinoData FromJson(const UnorderedJson& a_jObject, const std::string& a_strModelKey);
 
 private:
     DinoModelARTRSData& PlacementForAuthoring(const std::string& a_strMarker);

@@ -20,7 +20,7 @@ HandlerState& State() {
 }
 
 void StoreCatalogue() {
-    engine::Prefs::SetString(DinoDataHandler::CATALOGUE_DATA_PREF_KEY, State().catalogue->ToJson().dump());
+    engine::Prefs::SetString(DinoDataHandler::CATALOGUE_DATA_PREF_KEY, RecordFields::ToJson(*State().catalogue).dump());
 }
 
 }  // namespace

@@ -3,18 +3,9 @@
 namespace Zentor::Dino {
 
 AnalyticsDictionary DinoExploreModeAnalyticsData::GetData() const {
-    AnalyticsDictionary data;
-    if (!m_bSendEvent) return data;
-    data["explore_mode_markers_scanned"] = JoinList(ListOfMarkerIDsScanned);
-    data["explore_mode_marker_count"] = static_cast<int>(ListOfMarkerIDsScanned.size());
-    data["explore_mode_time_spent"] = TimeSpendInMinutes;
-    return data;
+    return m_bSendEvent ? Properties(*this) : AnalyticsDictionary();
 }
 
-void DinoExploreModeAnalyticsData::ResetAllData() {
-    ListOfMarkerIDsScanned.clear();
-    TimeSpendInMinutes = 0;
-    m_bSendEvent = false;
-}
+void DinoExploreModeAnalyticsData::ResetAllData() { *this = DinoExploreModeAnalyticsData(); }
 
 }  // namespace Zentor::Dino

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Permissions.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/DinoTextToHash.h"
 #include "globe/GlobeCheckController.h"
@@ -48,6 +49,15 @@ T* OpenPopup(const std::string& a_strTemplateName) {
 }
 
 }  // namespace
+
+void DinoGameController::Describe(engine::TypeBuilder<DinoGameController>& type) {
+    type.Field("m_lstStates", &DinoGameController::m_lstStates)
+        .Field("showARWarningAlways", &DinoGameController::showARWarningAlways)
+        .Method("OnHomeClickedInLockMode", &DinoGameController::OnHomeClickedInLockMode)
+        .Method("OnCameraPermissionDenied", &DinoGameController::OnCameraPermissionDenied)
+        .Method("RegisterAsGlobeUser", &DinoGameController::RegisterAsGlobeUser)
+        .Method("RateUsComplete", &DinoGameController::RateUsComplete);
+}
 
 void DinoGameController::Awake() { Instance = engine::Ref<DinoGameController>(this); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class LoginRequiredPopupHandler;
 // the AR warning, the camera-permission popup and the login-required popup.
 class DinoGameController : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoGameController>& type);
+
     static inline const std::string AR_WARNING_TEMPLATE_NAME = "ar-warning-popup";
     static inline const std::string CAMERA_PERMISSION_NAME = "android.permission.CAMERA";
 

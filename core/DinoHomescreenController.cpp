@@ -8,6 +8,7 @@
 #include "core/OverlayImageManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/storage/Prefs.h"
 #include "services/DinoHelpHandler.h"
@@ -15,6 +16,18 @@
 #include "services/DinoSettingsManager.h"
 
 namespace Zentor::Dino {
+
+void DinoHomescreenController::Describe(engine::TypeBuilder<DinoHomescreenController>& type) {
+    type.Field("m_refCanvas", &DinoHomescreenController::m_refCanvas)
+        .Method("OnARClicked", &DinoHomescreenController::OnARClicked)
+        .Method("OnCatalogueButtonClicked", &DinoHomescreenController::OnCatalogueButtonClicked)
+        .Method("OnDinoStoriesClicked", &DinoHomescreenController::OnDinoStoriesClicked)
+        .Method("OnARKitModeButtonClicked", &DinoHomescreenController::OnARKitModeButtonClicked)
+        .Method("OnComparisonClicked", &DinoHomescreenController::OnComparisonClicked)
+        .Method("OnSettingsButtonClicked", &DinoHomescreenController::OnSettingsButtonClicked)
+        .Method("OnHelpButtonClicked", &DinoHomescreenController::OnHelpButtonClicked)
+        .Method("OnCaptureMemoriesBtnClicked", &DinoHomescreenController::OnCaptureMemoriesBtnClicked);
+}
 
 void DinoHomescreenController::OnEnter() {
     DinoState::OnEnter();

@@ -3,6 +3,7 @@
 #include "core/DinoState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 #include <string>
@@ -15,6 +16,8 @@ class DinoHomescreenUIHandler;
 // home music; the introduction voice-over at most five times over the app's life.
 class DinoHomescreenController : public DinoState {
 public:
+    static void Describe(engine::TypeBuilder<DinoHomescreenController>& type);
+
     static inline const std::string HOMESCREEN_INTRO_AUDIO_PLAYED_COUNTER_PREF_KEY = "HomescreenIntroAudioPlayedCounter";
     static inline const std::string CAPTURE_MEMORIES_PLAYED_PREF_KEY = "CaptureMemoriesPlayed";
     static inline const std::string HOMESCREEN_MUSIC_CLIP_NAME = "dino-game-bg-music";

@@ -1,6 +1,12 @@
 #include "core/DinoHomescreenHolidayItem.h"
 
+#include "engine/scene/FieldCodec.h"
+
 namespace Zentor::Dino {
+
+void DinoHomescreenHolidayItem::Describe(engine::TypeBuilder<DinoHomescreenHolidayItem>& type) {
+    type.Method("OnItemClicked", &DinoHomescreenHolidayItem::OnItemClicked);
+}
 
 void DinoHomescreenHolidayItem::Awake() { m_refAnimator = engine::Ref<engine::Animator>(GetComponent<engine::Animator>()); }
 

@@ -4,10 +4,23 @@
 #include "core/DinoHomescreenController.h"
 #include "core/DinoHomescreenUIItem.h"
 #include "core/LanguageManager.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/storage/Prefs.h"
 #include "services/DinoHelpHandler.h"
 
 namespace Zentor::Dino {
+
+void DinoHomescreenUIHandler::Describe(engine::TypeBuilder<DinoHomescreenUIHandler>& type) {
+    type.Field("m_lstHomescreenItems", &DinoHomescreenUIHandler::m_lstHomescreenItems)
+        .Field("m_refCaptureMemoriesBtnAnimator", &DinoHomescreenUIHandler::m_refCaptureMemoriesBtnAnimator)
+        .Method("OnARClicked", &DinoHomescreenUIHandler::OnARClicked)
+        .Method("OnCatalogueButtonClicked", &DinoHomescreenUIHandler::OnCatalogueButtonClicked)
+        .Method("OnDinoStoriesClicked", &DinoHomescreenUIHandler::OnDinoStoriesClicked)
+        .Method("OnARKitButtonClicked", &DinoHomescreenUIHandler::OnARKitButtonClicked)
+        .Method("OnSettingsButtonClicked", &DinoHomescreenUIHandler::OnSettingsButtonClicked)
+        .Method("OnHelpButtonClicked", &DinoHomescreenUIHandler::OnHelpButtonClicked)
+        .Method("OnCaptureMemoriesBtnClicked", &DinoHomescreenUIHandler::OnCaptureMemoriesBtnClicked);
+}
 
 void DinoHomescreenUIHandler::Init(DinoHomescreenController* a_refManager) {
     m_refManager = engine::Ref<DinoHomescreenController>(a_refManager);

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class DinoHomescreenUIItem;
 // The home screen template: its animated items and buttons.
 class DinoHomescreenUIHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoHomescreenUIHandler>& type);
+
     static inline const std::string ITEM_CLICK_CLIP_NAME = "homescreen-btn-click";
     static inline const std::string CAPTURE_MEMORIES_WIGGLE_TRIGGER = "wiggle";
 

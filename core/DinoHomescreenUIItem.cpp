@@ -4,9 +4,16 @@
 #include "core/Helper.h"
 #include "core/LanguageManager.h"
 #include "engine/core/Random.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Text.h"
 
 namespace Zentor::Dino {
+
+void DinoHomescreenUIItem::Describe(engine::TypeBuilder<DinoHomescreenUIItem>& type) {
+    type.Field("GameState", &DinoHomescreenUIItem::GameState)
+        .Field("m_refItemSkeleton", &DinoHomescreenUIItem::m_refItemSkeleton)
+        .Method("OnButtonClicked", &DinoHomescreenUIItem::OnButtonClicked);
+}
 
 void DinoHomescreenUIItem::Init(DinoHomescreenUIHandler* a_refManager) {
     m_refManager = engine::Ref<DinoHomescreenUIHandler>(a_refManager);

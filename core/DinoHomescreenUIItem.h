@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -17,6 +18,8 @@ class DinoHomescreenUIHandler;
 // a transition into its other loop, alternating with random pauses.
 class DinoHomescreenUIItem : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoHomescreenUIItem>& type);
+
     static inline const std::string NAME_HOLDER_OBJECT_NAME = "name-holder";
 
     // Set in the template: the mode it opens and its skeleton.

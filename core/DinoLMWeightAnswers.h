@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/CoreJson.h"
+#include "core/RecordFields.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Zentor::Dino {
@@ -16,8 +17,10 @@ public:
     std::string CorrectAnswer;
     std::vector<std::string> WrongAnswers;
 
-    Json ToJson() const;
-    static DinoLMWeightAnswers FromJson(const UnorderedJson& a_jObject);
+    static constexpr auto Fields() {
+        return std::tuple{Field("CorrectAnswer", &DinoLMWeightAnswers::CorrectAnswer),
+                          Field("WrongAnswers", &DinoLMWeightAnswers::WrongAnswers)};
+    }
 };
 
 }  // namespace Zentor::Dino

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/CoreJson.h"
 #include "core/DinoModelTRSData.h"
+#include "core/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 namespace Zentor::Dino {
 
@@ -16,8 +17,10 @@ public:
     std::string MarkerName;
     DinoModelTRSData TRSData;
 
-    Json ToJson() const;
-    static DinoModelARTRSData FromJson(const UnorderedJson& a_jObject);
+    static constexpr auto Fields() {
+        return std::tuple{Field("MarkerName", &DinoModelARTRSData::MarkerName),
+                          Field("TRSData", &DinoModelARTRSData::TRSData)};
+    }
 };
 
 }  // namespace Zentor::Dino

@@ -53,34 +53,15 @@ void DinoSessionInfoAnalyticsData::UpdateLifeTimeCatalogueModelsUnlocked() {
 void DinoSessionInfoAnalyticsData::UpdateLifeTimeCatalogueModelsSeen() { Raise(LIFETIME_CATALOGUE_MODELS_SEEN); }
 
 AnalyticsDictionary DinoSessionInfoAnalyticsData::GetData() const {
-    AnalyticsDictionary data;
-    if (!m_bSendEvent) return data;
-    data["session_length"] = TimeSpendInMinutes;
-    data["explore_played"] = ExplorePlayed;
-    data["stories_played"] = StoriesPlayed;
-    data["catalogue_played"] = CataloguePlayed;
-    data["lockmode_played"] = LockModePlayed;
-    data["arkitmode_played"] = ARKitModePlayed;
-    data["lifetime_explore_markers_tracked"] = LifeTimeExploreMarkersTracked();
-    // The dashboards know the clicked counter under this key.
-    data["lifetime_explore_models_tracked"] = LifeTimeExploreModelsClicked();
-    data["lifetime_stories_started"] = LifeTimeStoriesStarted();
-    data["lifetime_stories_completed"] = LifeTimeStoriesCompleted();
-    data["lifetime_stories_interactions_solved"] = LifeTimeStoriesInteractionsSolved();
-    data["lifetime_catalogue_models_unlocked"] = LifeTimeCatalogueModelsUnlocked();
-    data["lifetime_catalogue_models_seen"] = LifeTimeCatalogueModelsSeen();
-    data["arkit_supported"] = IsARKitSupported;
-    return data;
+    return m_bSendEvent ? Properties(*this) : AnalyticsDictionary();
 }
 
+// Whether the device has plane AR holds for the whole run; the lifetime counters live in the
+// preferences.
 void DinoSessionInfoAnalyticsData::ResetAllData() {
-    m_bSendEvent = false;
-    ExplorePlayed = false;
-    StoriesPlayed = false;
-    CataloguePlayed = false;
-    LockModePlayed = false;
-    ARKitModePlayed = false;
-    TimeSpendInMinutes = 0;
+    const bool isARKitSupported = IsARKitSupported;
+    *this = DinoSessionInfoAnalyticsData();
+    IsARKitSupported = isARKitSupported;
 }
 
 }  // namespace Zentor::Dino

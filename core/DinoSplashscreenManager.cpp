@@ -4,11 +4,18 @@
 #include "core/GameConfig.h"
 #include "core/LanguageManager.h"
 #include "core/OverlayImageManager.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 
 #include <locale>
 
 namespace Zentor::Dino {
+
+void DinoSplashscreenManager::Describe(engine::TypeBuilder<DinoSplashscreenManager>& type) {
+    type.Field("m_refMintaloomSplashAudioSource", &DinoSplashscreenManager::m_refMintaloomSplashAudioSource)
+        .Field("m_refMintaloomSplashAnimation", &DinoSplashscreenManager::m_refMintaloomSplashAnimation)
+        .Field("m_refMintaloomAppSplashHolder", &DinoSplashscreenManager::m_refMintaloomAppSplashHolder);
+}
 
 void DinoSplashscreenManager::Awake() {
     // Numbers and dates are read and written the same on every device.

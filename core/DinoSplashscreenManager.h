@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ namespace Zentor::Dino {
 // picture in the persistent overlay, then the set-up scene.
 class DinoSplashscreenManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoSplashscreenManager>& type);
+
     static inline const std::string DINO_APP_SETUP_SCENE_NAME = "DinoAppSetup";
     static inline const std::string SPLASH_OVERLAY_TEMPLATE_NAME = "dino-splashscreen-overlay-img";
     static inline const std::string SPLASH_MUSIC_CLIP_NAME = "selection_screen_bg_music";

@@ -2,8 +2,15 @@
 
 #include "core/DinoGameController.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Zentor::Dino {
+
+void DinoState::Describe(engine::TypeBuilder<DinoState>& type) {
+    type.Field("GameState", &DinoState::GameState)
+        .Method("OnEnter", &DinoState::OnEnter)
+        .Method("OnExit", &DinoState::OnExit);
+}
 
 void DinoState::OnEnter() { StartCalculatingTimeForAnalytics(); }
 

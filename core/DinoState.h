@@ -3,6 +3,7 @@
 #include "core/DinoGameStates.h"
 #include "engine/core/Component.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Zentor::Dino {
 
@@ -10,6 +11,8 @@ namespace Zentor::Dino {
 // mode, reacts to the app going to the background and coming back.
 class DinoState : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoState>& type);
+
     DinoGameStates GameState = DinoGameStates::None;
     engine::Stopwatch StateStopWatch;
     // Minutes of the last finished visit.

@@ -2,6 +2,8 @@
 
 #include "core/DinoAnalyticsData.h"
 
+#include <tuple>
+
 namespace Zentor::Dino {
 
 // Stories: which were started and completed, and per story the interactions shown, wrong,
@@ -26,6 +28,25 @@ public:
     std::vector<int> ListOfNumberofARInteractionsSolved;
     std::vector<float> ListOfTimeTakenPerARInteraction;
     float TimeSpendInMinutes = 0;
+
+    // The properties sent, in the order they are sent.
+    static constexpr auto Fields() {
+        using R = DinoStoryModeAnalytics;
+        return std::tuple{Field("story_mode_story_ids_started", &R::ListOfStoryIDsStarted),
+                          CountOf("story_mode_stories_started_count", &R::ListOfStoryIDsStarted),
+                          Field("story_mode_story_ids_completed", &R::ListOfStoryIDsCompleted),
+                          CountOf("story_mode_stories_completed_count", &R::ListOfStoryIDsCompleted),
+                          Field("story_mode_current_stories", &R::ListOfCurrentStoryIDs),
+                          Field("story_mode_interactions_shown", &R::ListOfNumberOfInteractionsShown),
+                          Field("story_mode_interactions_wrong", &R::ListOfNumberOfWrongInteractions),
+                          Field("story_mode_interactions_solved", &R::ListOfNumberOfInteractionsSolved),
+                          Field("story_mode_interactions_skipped", &R::ListOfNumberOfInteractionsSkipped),
+                          Field("story_mode_time_spent_in_story", &R::TimeTakenPerStory),
+                          Field("story_mode_ar_interactions_shown", &R::ListOfNumberofARInteractionsShown),
+                          Field("story_mode_ar_interactions_solved", &R::ListOfNumberofARInteractionsSolved),
+                          Field("story_mode_time_spent_to_find_model_in_ar", &R::ListOfTimeTakenPerARInteraction),
+                          Field("story_mode_time_spent", &R::TimeSpendInMinutes)};
+    }
 
 private:
     bool m_bSendEvent = false;

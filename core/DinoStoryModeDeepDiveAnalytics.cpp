@@ -8,19 +8,9 @@ bool DinoStoryModeDeepDiveAnalytics::SendEvent() const {
 }
 
 AnalyticsDictionary DinoStoryModeDeepDiveAnalytics::GetData() const {
-    AnalyticsDictionary data;
-    if (!SendEvent()) return data;
-    data["story_mode_deepdive_cut_interaction_started"] = StoryCutInteractionStartedCounter;
-    data["story_mode_deepdive_cut_interaction_success"] = StoryCutInteractionSuccessCounter;
-    data["story_mode_deepdive_cut_interaction_failed"] = StoryCutInteractionFailureCounter;
-    return data;
+    return SendEvent() ? Properties(*this) : AnalyticsDictionary();
 }
 
-void DinoStoryModeDeepDiveAnalytics::ResetAllData() {
-    m_bSendEvent = false;
-    StoryCutInteractionStartedCounter = 0;
-    StoryCutInteractionSuccessCounter = 0;
-    StoryCutInteractionFailureCounter = 0;
-}
+void DinoStoryModeDeepDiveAnalytics::ResetAllData() { *this = DinoStoryModeDeepDiveAnalytics(); }
 
 }  // namespace Zentor::Dino

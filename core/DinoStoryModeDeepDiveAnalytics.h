@@ -2,6 +2,8 @@
 
 #include "core/DinoAnalyticsData.h"
 
+#include <tuple>
+
 namespace Zentor::Dino {
 
 // The cutting interaction of the stories: started, succeeded and failed. It is to be sent
@@ -18,6 +20,14 @@ public:
     int StoryCutInteractionStartedCounter = 0;
     int StoryCutInteractionSuccessCounter = 0;
     int StoryCutInteractionFailureCounter = 0;
+
+    // The properties sent, in the order they are sent.
+    static constexpr auto Fields() {
+        using R = DinoStoryModeDeepDiveAnalytics;
+        return std::tuple{Field("story_mode_deepdive_cut_interaction_started", &R::StoryCutInteractionStartedCounter),
+                          Field("story_mode_deepdive_cut_interaction_success", &R::StoryCutInteractionSuccessCounter),
+                          Field("story_mode_deepdive_cut_interaction_failed", &R::StoryCutInteractionFailureCounter)};
+    }
 };
 
 }  // namespace Zentor::Dino

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/CoreJson.h"
 #include "core/DinoCatalogueData.h"
 #include "core/OrderedDictionary.h"
+#include "core/RecordFields.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace Zentor::Dino {
 
@@ -16,10 +17,14 @@ class DinosCatalogueData {
 public:
     OrderedDictionary<std::string, std::shared_ptr<DinoCatalogueData>> dinosData;
 
-    // {"dinosData": {key: {"IsLocked", "IsRevealed", "IsReady"}, ...}}
-    Json ToJson() const;
-    // False for text that is not a record; entries that are not objects are left out.
-    static bool FromText(std::string_view a_strText, DinosCatalogueData& a_refOut);
+    // {"dinosData": {key: {"IsLocked", "IsRevealed", "IsReady"}, ...}}; entries that are not
+    // objects are left out.
+    static constexpr auto Fields() { return std::tuple{Field("dinosData", &DinosCatalogueData::dinosData)}; }
+
+    // False for text that is not a record.
+    static bool FromText(std::string_view a_strText, DinosCatalogueData& a_refOut) {
+        return RecordFields::FromText(a_strText, a_refOut);
+    }
 };
 
 }  // namespace Zentor::Dino

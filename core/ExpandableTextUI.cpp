@@ -2,9 +2,16 @@
 
 #include "core/TextLocalizationExtension.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Text.h"
 
 namespace Zentor::Dino {
+
+void ExpandableTextUI::Describe(engine::TypeBuilder<ExpandableTextUI>& type) {
+    type.Field("textVal", &ExpandableTextUI::textVal)
+        .Method("SetText", &ExpandableTextUI::SetText)
+        .Method("UpdateText", &ExpandableTextUI::UpdateText);
+}
 
 void ExpandableTextUI::SetText(const std::string& a_strValue) {
     textVal = a_strValue;

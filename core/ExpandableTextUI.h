@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ namespace Zentor::Dino {
 // layers). The texts are those active when the component is created.
 class ExpandableTextUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<ExpandableTextUI>& type);
+
     std::vector<engine::Ref<engine::Text>> uiTexts;
     std::string textVal;
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "core/CoreJson.h"
 #include "core/DinoLanguages.h"
+#include "core/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 namespace Zentor::Dino {
 
-// The ten font assets one language uses, one per role; a new row names the default fonts.
+// The ten font assets one language uses, one per role; a new row, and a stored row's role
+// that is absent, names the default font.
 class FontMap {
 public:
     DinoLanguages Langauge = DinoLanguages::English;
@@ -22,9 +24,19 @@ public:
     std::string NunitoRegular = "Nunito-Regular SDF";
     std::string NunitoSemiBold = "Nunito-SemiBold SDF";
 
-    Json ToJson() const;
-    // A missing role keeps its default font.
-    static FontMap FromJson(const UnorderedJson& a_jObject);
+    static constexpr auto Fields() {
+        return std::tuple{Field("Langauge", &FontMap::Langauge),
+                          Field("MikadoBold", &FontMap::MikadoBold),
+                          Field("MikadoMedium", &FontMap::MikadoMedium),
+                          Field("MikadoRegular", &FontMap::MikadoRegular),
+                          Field("NunitoBlack", &FontMap::NunitoBlack),
+                          Field("NunitoBlackItalic", &FontMap::NunitoBlackItalic),
+                          Field("NunitoBold", &FontMap::NunitoBold),
+                          Field("NunitoExtraBold", &FontMap::NunitoExtraBold),
+                          Field("NunitoExtraBoldItalic", &FontMap::NunitoExtraBoldItalic),
+                          Field("NunitoRegular", &FontMap::NunitoRegular),
+                          Field("NunitoSemiBold", &FontMap::NunitoSemiBold)};
+    }
 };
 
 }  // namespace Zentor::Dino

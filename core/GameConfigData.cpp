@@ -11,31 +11,7 @@
 namespace Zentor::Dino {
 namespace {
 
-constexpr int kFirstLanguage = static_cast<int>(DinoLanguages::English);
 constexpr int kLastLanguage = static_cast<int>(DinoLanguages::French);
-
-bool ReadLanguage(const Json& a_jObject, const char* a_strName, DinoLanguages& a_eOut) {
-    int value = 0;
-    const Json* member = CoreJson::Member(a_jObject, a_strName);
-    if (member == nullptr || !CoreJson::ToInt(*member, value)) return false;
-    if (value < kFirstLanguage || value > kLastLanguage) return false;
-    a_eOut = static_cast<DinoLanguages>(value);
-    return true;
-}
-
-// Stored keys are language names; a number in text is accepted too.
-bool LanguageFromKey(const std::string& a_strKey, DinoLanguages& a_eOut) {
-    if (TryParse(a_strKey, a_eOut)) return true;
-    if (a_strKey.empty() || a_strKey.size() > 2) return false;
-    int value = 0;
-    for (char c : a_strKey) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    if (value > kLastLanguage) return false;
-    a_eOut = static_cast<DinoLanguages>(value);
-    return true;
-}
 
 std::string LowerCase(std::string a_strText) {
     for (char& c : a_strText) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -44,7 +20,9 @@ std::string LowerCase(std::string a_strText) {
 
 }  // namespace
 
-void GameConfigData::SaveGameConfigData() const { engine::Prefs::SetString(PrefKey, ToJson().dump()); }
+void GameConfigData::SaveGameConfigData() const {
+    engine::Prefs::SetString(PrefKey, RecordFields::ToJson(*this).dump());
+}
 
 void GameConfigData::DeleteGameConfigData() { engine::Prefs::DeleteKey(PrefKey); }
 
@@ -103,43 +81,18 @@ float GameConfigData::GetBundleSizeForLanguage(DinoLanguages a_eLanguage, const 
     return 0;
 }
 
-Json GameConfigData::ToJson() const {
-    Json bundles = Json::object();
-    for (const auto& [language, list] : secondaryLangAssetBundles) {
-        Json records = Json::array();
-        for (const AssetBundleData& bundle : list) records.push_back(bundle.ToJson());
-        bundles[ToString(language)] = std::move(records);
-    }
-    Json json = Json::object();
-    json["IsFirstTimeSetupDone"] = IsFirstTimeSetupDone;
-    json["IsFirstTimeBundlesSyncDone"] = IsFirstTimeBundlesSyncDone;
-    json["secondaryLangAssetBundles"] = std::move(bundles);
-    json["CurrentLanguage"] = static_cast<int>(CurrentLanguage);
-    json["LastLanguage"] = static_cast<int>(LastLanguage);
-    return json;
-}
+std::string RecordKey<DinoLanguages>::Write(DinoLanguages a_eLanguage) { return ToString(a_eLanguage); }
 
-bool GameConfigData::FromText(std::string_view a_strText, GameConfigData& a_refOut) {
-    Json json;
-    if (!CoreJson::Parse(a_strText, json) || !json.is_object()) return false;
-    GameConfigData record;
-    CoreJson::Read(json, "IsFirstTimeSetupDone", record.IsFirstTimeSetupDone);
-    CoreJson::Read(json, "IsFirstTimeBundlesSyncDone", record.IsFirstTimeBundlesSyncDone);
-    if (const Json* bundles = CoreJson::Member(json, "secondaryLangAssetBundles");
-        bundles != nullptr && bundles->is_object()) {
-        for (const auto& [key, list] : bundles->items()) {
-            DinoLanguages language = DinoLanguages::English;
-            if (!LanguageFromKey(key, language) || !list.is_array()) continue;
-            std::vector<AssetBundleData> records;
-            for (const Json& bundle : list) {
-                if (bundle.is_object()) records.push_back(AssetBundleData::FromJson(bundle));
-            }
-            record.secondaryLangAssetBundles.Set(language, std::move(records));
-        }
+bool RecordKey<DinoLanguages>::Read(const std::string& a_strName, DinoLanguages& a_eOut) {
+    if (TryParse(a_strName, a_eOut)) return true;
+    if (a_strName.empty() || a_strName.size() > 2) return false;
+    int value = 0;
+    for (char c : a_strName) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
     }
-    ReadLanguage(json, "CurrentLanguage", record.CurrentLanguage);
-    ReadLanguage(json, "LastLanguage", record.LastLanguage);
-    a_refOut = std::move(record);
+    if (value > kLastLanguage) return false;
+    a_eOut = static_cast<DinoLanguages>(value);
     return true;
 }
 

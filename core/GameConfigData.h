@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/CoreJson.h"
 #include "core/DinoLanguages.h"
 #include "core/OrderedDictionary.h"
+#include "core/RecordFields.h"
 #include "services/AssetBundleData.h"
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace Zentor::Dino {
@@ -41,11 +42,28 @@ public:
     // Megabytes of a language's bundle; 0 for English, other names and unknown languages.
     static float GetBundleSizeForLanguage(DinoLanguages a_eLanguage, const std::string& a_strBundleName);
 
-    // Members in stored order; languages by name, language values as integers.
-    Json ToJson() const;
-    // False for text that is not a record. Members of the wrong kind, unknown languages and
-    // lists that are not lists are left out, so they get the defaults.
-    static bool FromText(std::string_view a_strText, GameConfigData& a_refOut);
+    // In stored order; languages as keys by name, language values as integers. Members of the
+    // wrong kind, unknown languages and lists that are not lists are left out, so they get the
+    // defaults.
+    static constexpr auto Fields() {
+        return std::tuple{Field("IsFirstTimeSetupDone", &GameConfigData::IsFirstTimeSetupDone),
+                          Field("IsFirstTimeBundlesSyncDone", &GameConfigData::IsFirstTimeBundlesSyncDone),
+                          Field("secondaryLangAssetBundles", &GameConfigData::secondaryLangAssetBundles),
+                          NamedField("CurrentLanguage", &GameConfigData::CurrentLanguage),
+                          NamedField("LastLanguage", &GameConfigData::LastLanguage)};
+    }
+
+    // False for text that is not a record.
+    static bool FromText(std::string_view a_strText, GameConfigData& a_refOut) {
+        return RecordFields::FromText(a_strText, a_refOut);
+    }
+};
+
+// Stored keys are language names; a number in text is read too.
+template <>
+struct RecordKey<DinoLanguages> {
+    static std::string Write(DinoLanguages a_eLanguage);
+    static bool Read(const std::string& a_strName, DinoLanguages& a_eOut);
 };
 
 }  // namespace Zentor::Dino

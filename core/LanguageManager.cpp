@@ -1,9 +1,9 @@
 #include "core/LanguageManager.h"
 
-#include "core/CoreJson.h"
 #include "core/DinoAppBrain.h"
 #include "core/DinoDataHandler.h"
 #include "core/JsonMembers.h"
+#include "core/RecordFields.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
@@ -72,7 +72,7 @@ bool ParseUIContent(ParsedTable& a_refParsed, const std::shared_ptr<engine::Text
         const auto& [key, value] = *member;
         if (!value.is_object()) continue;
         UIContentLangData entry;
-        CoreJson::Read(value, "Text", entry.Text);
+        RecordFields::Read(value, entry);
         table.Set(key, std::move(entry));
     }
     a_dictOut = std::move(table);
@@ -107,7 +107,10 @@ bool ParseDinoModelHash(ParsedTable& a_refParsed, const std::shared_ptr<engine::
             engine::Debug::LogWarning("[LanguageManager/ParseDinoModelHash] : Skipping a record that is not an object : " + key);
             continue;
         }
-        table.Set(key, std::make_shared<DinoData>(DinoData::FromJson(value, key)));
+        // A record without "ModelKey" takes the table's key.
+        auto record = std::make_shared<DinoData>(key);
+        RecordFields::Read(value, *record);
+        table.Set(key, std::move(record));
     }
     a_dictOut = std::move(table);
     return true;

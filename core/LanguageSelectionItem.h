@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/CoreJson.h"
 #include "core/DinoLanguages.h"
+#include "core/RecordFields.h"
 
 #include <string>
+#include <tuple>
 
 namespace Zentor::Dino {
 
@@ -18,8 +19,13 @@ public:
     // Metres and kilograms; otherwise feet and pounds.
     bool useMetric = false;
 
-    Json ToJson() const;
-    static LanguageSelectionItem FromJson(const UnorderedJson& a_jObject);
+    static constexpr auto Fields() {
+        return std::tuple{Field("dinoLanguage", &LanguageSelectionItem::dinoLanguage),
+                          Field("SpriteName", &LanguageSelectionItem::SpriteName),
+                          Field("LanguageNameKey", &LanguageSelectionItem::LanguageNameKey),
+                          Field("showOnSelection", &LanguageSelectionItem::showOnSelection),
+                          Field("useMetric", &LanguageSelectionItem::useMetric)};
+    }
 };
 
 }  // namespace Zentor::Dino

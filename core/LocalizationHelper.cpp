@@ -3,11 +3,16 @@
 #include "core/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
 
 namespace Zentor::Dino {
+
+void LocalizationHelper::Describe(engine::TypeBuilder<LocalizationHelper>& type) {
+    type.Field("m_lstTextsToIgnore", &LocalizationHelper::m_lstTextsToIgnore);
+}
 
 void LocalizationHelper::Awake() {
     for (engine::Text* text : GetComponentsInChildren<engine::Text>(/*includeInactive=*/true)) {

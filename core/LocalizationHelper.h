@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace Zentor::Dino {
 // object's name as the UI text key. It does not follow later language changes.
 class LocalizationHelper : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LocalizationHelper>& type);
+
     std::vector<engine::Ref<engine::Text>> m_lstTextsToIgnore;
 
     void Awake() override;

@@ -4,12 +4,21 @@
 #include "core/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
 #include <fmt/format.h>
 
 namespace Zentor::Dino {
+
+void LocalizationText::Describe(engine::TypeBuilder<LocalizationText>& type) {
+    type.Field("key", &LocalizationText::key)
+        .Field("isDynamic", &LocalizationText::isDynamic)
+        .Method("SetKey", &LocalizationText::SetKey)
+        .Method("UpdateTextValue", &LocalizationText::UpdateTextValue)
+        .Method("UpdateFonts", &LocalizationText::UpdateFonts);
+}
 
 void LocalizationText::SetKey(const std::string& a_strKey) {
     key = a_strKey;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -16,6 +17,8 @@ namespace Zentor::Dino {
 // text code writes and only follows the fonts.
 class LocalizationText : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LocalizationText>& type);
+
     std::string key;
     bool isDynamic = false;
     engine::Ref<engine::Text> uiText;

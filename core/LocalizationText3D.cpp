@@ -4,6 +4,7 @@
 #include "core/LanguageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,14 @@ std::string FontName(const engine::Text& a_refText) {
 }
 
 }  // namespace
+
+void LocalizationText3D::Describe(engine::TypeBuilder<LocalizationText3D>& type) {
+    type.Field("key", &LocalizationText3D::key)
+        .Field("isDynamic", &LocalizationText3D::isDynamic)
+        .Method("SetKey", &LocalizationText3D::SetKey)
+        .Method("UpdateTextValue", &LocalizationText3D::UpdateTextValue)
+        .Method("UpdateFonts", &LocalizationText3D::UpdateFonts);
+}
 
 void LocalizationText3D::SetKey(const std::string& a_strKey) {
     key = a_strKey;

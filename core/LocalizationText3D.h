@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -16,6 +17,8 @@ namespace Zentor::Dino {
 // Japanese, raises the minimum auto-size towards the font size.
 class LocalizationText3D : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LocalizationText3D>& type);
+
     std::string key;
     bool isDynamic = false;
     engine::Ref<engine::Text> worldText;

@@ -2,10 +2,15 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/scene/FieldCodec.h"
 
 using namespace engine;
 
 namespace Mintaloom {
+
+void LookAtCamera::Describe(engine::TypeBuilder<LookAtCamera>& type) {
+    type.Field("m_refCameraToLookAt", &LookAtCamera::m_refCameraToLookAt);
+}
 
 void LookAtCamera::StartLookAt(Camera* a_refCameraToLookAt) { m_refCameraToLookAt = Ref<Camera>(a_refCameraToLookAt); }
 

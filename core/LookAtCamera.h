@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 namespace Mintaloom {
@@ -10,6 +11,8 @@ namespace Mintaloom {
 // front reads the right way from that camera.
 class LookAtCamera : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LookAtCamera>& type);
+
     void LateUpdate() override;
     void StartLookAt(engine::Camera* a_refCameraToLookAt);
 

@@ -3,11 +3,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 
 // Keeps its back turned to a target, turning about the vertical axis only.
 class LookToTarget : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LookToTarget>& type);
+
     void Update() override;
 
     engine::Ref<engine::Transform> target;

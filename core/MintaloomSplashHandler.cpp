@@ -1,8 +1,15 @@
 #include "core/MintaloomSplashHandler.h"
 
 #include "core/AudioManager.h"
+#include "engine/scene/FieldCodec.h"
 
 namespace Zentor::Dino {
+
+void MintaloomSplashHandler::Describe(engine::TypeBuilder<MintaloomSplashHandler>& type) {
+    type.Field("m_refLogoSkeleton", &MintaloomSplashHandler::m_refLogoSkeleton)
+        .Field("m_splashSFX", &MintaloomSplashHandler::m_splashSFX)
+        .Method("StartAnim", &MintaloomSplashHandler::StartAnim);
+}
 
 void MintaloomSplashHandler::StartAnim() {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlaySFXAudio(m_splashSFX, 1, false, false);

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 
@@ -13,6 +14,8 @@ namespace Zentor::Dino {
 // The maker's logo: plays its sound and reports when the logo animation completes.
 class MintaloomSplashHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<MintaloomSplashHandler>& type);
+
     engine::Event<> OnAnimationComplete;
 
     // Set in the scene.

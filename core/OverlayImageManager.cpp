@@ -3,9 +3,16 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 
 namespace Zentor {
+
+void OverlayImageManager::Describe(engine::TypeBuilder<OverlayImageManager>& type) {
+    type.Field("m_refCanvas", &OverlayImageManager::m_refCanvas)
+        .Method("RemoveOverlayImage", &OverlayImageManager::RemoveOverlayImage)
+        .Method("MoveOverlayImageToLastChildIndex", &OverlayImageManager::MoveOverlayImageToLastChildIndex);
+}
 
 void OverlayImageManager::Awake() {
     if (Instance.IsAlive() && Instance.Get() != this) {

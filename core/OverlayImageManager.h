@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 #include <string>
@@ -13,6 +14,8 @@ namespace Zentor {
 // screen template (the splash picture while the set-up and the base scene load).
 class OverlayImageManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<OverlayImageManager>& type);
+
     static inline engine::Ref<OverlayImageManager> Instance;
 
     // Set in the scene.

@@ -4,11 +4,21 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/storage/Prefs.h"
 
 #include <fmt/format.h>
 
 namespace Zentor::Dino {
+
+void PopupVOData::Describe(engine::TypeBuilder<PopupVOData>& type) {
+    type.Field("voFilename", &PopupVOData::voFilename)
+        .Field("maxTimesPerSession", &PopupVOData::maxTimesPerSession)
+        .Field("maxTimes", &PopupVOData::maxTimes)
+        .Field("audioSource", &PopupVOData::audioSource)
+        .Method("InitVO", &PopupVOData::InitVO)
+        .Method("PlayAudio", &PopupVOData::PlayAudio);
+}
 
 void PopupVOData::OnEnable() { InitVO(); }
 

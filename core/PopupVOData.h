@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ namespace Zentor::Dino {
 // life (0: no limit), counted in the preference "ui_elements_vo_<file name>".
 class PopupVOData : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<PopupVOData>& type);
+
     std::string voFilename;
     int maxTimesPerSession = 0;
     int maxTimes = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/scene/FieldCodec.h"
 
 using namespace engine;
 
@@ -13,6 +14,11 @@ constexpr float MAX_FINGER_SPREAD = 300.0f;
 constexpr float DEGREES_PER_PIXEL = -0.1f;
 
 }  // namespace
+
+void RotateObject::Describe(engine::TypeBuilder<RotateObject>& type) {
+    type.Field("rotInput", &RotateObject::rotInput)
+        .Field("rotFactor", &RotateObject::rotFactor);
+}
 
 void RotateObject::Start() { attachedTransform = Ref<Transform>(GetTransform()); }
 

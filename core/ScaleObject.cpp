@@ -1,6 +1,7 @@
 #include "core/ScaleObject.h"
 
 #include "engine/input/Input.h"
+#include "engine/scene/FieldCodec.h"
 
 using namespace engine;
 
@@ -10,6 +11,11 @@ constexpr float SCALE_PER_PIXEL = 0.01f;
 constexpr float MIN_SCALE = 0.1f;
 
 }  // namespace
+
+void ScaleObject::Describe(engine::TypeBuilder<ScaleObject>& type) {
+    type.Field("scaleInput", &ScaleObject::scaleInput)
+        .Field("scaleFactor", &ScaleObject::scaleFactor);
+}
 
 void ScaleObject::Start() { attachedTransform = Ref<Transform>(GetTransform()); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <algorithm>
 
@@ -12,6 +13,12 @@ namespace {
 constexpr const char* GLOW_PROPERTY = "_Strength";
 
 }  // namespace
+
+void ShieldShaderGlow::Describe(engine::TypeBuilder<ShieldShaderGlow>& type) {
+    type.Field("MinGlowVal", &ShieldShaderGlow::MinGlowVal)
+        .Field("MaxGlowVal", &ShieldShaderGlow::MaxGlowVal)
+        .Field("Speed", &ShieldShaderGlow::Speed);
+}
 
 void ShieldShaderGlow::Start() {
     if (MeshRenderer* renderer = GetComponent<MeshRenderer>()) {

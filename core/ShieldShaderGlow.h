@@ -2,12 +2,15 @@
 
 #include "engine/assets/Material.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 
 // Swings the glow strength of its object's own material between a minimum and a maximum.
 class ShieldShaderGlow : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<ShieldShaderGlow>& type);
+
     void Start() override;
     void Update() override;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/RecordFields.h"
+
 #include <string>
+#include <tuple>
 
 namespace Zentor::Dino {
 
@@ -10,6 +13,8 @@ public:
     std::string Text;
 
     const std::string& ToString() const { return Text; }
+
+    static constexpr auto Fields() { return std::tuple{Field("Text", &UIContentLangData::Text)}; }
 };
 
 }  // namespace Zentor::Dino

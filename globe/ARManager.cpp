@@ -4,6 +4,7 @@
 #include "engine/device/Screen.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldCodec.h"
 #include "globe/AbsTargetCreator.h"
 #include "globe/DinoImageTargetController.h"
 
@@ -28,6 +29,17 @@ void Remove(Targets& a_lstTargets, const ARManager::Target* a_refTarget) {
 }
 
 }  // namespace
+
+void ARManager::Describe(engine::TypeBuilder<ARManager>& type) {
+    type.Field("m_refDinoTargetCreator", &ARManager::m_refDinoTargetCreator)
+        .Field("m_bLoadARModelsWhenTracked", &ARManager::m_bLoadARModelsWhenTracked)
+        .Method("RequestStartTracking", &ARManager::RequestStartTracking)
+        .Method("StopTracking", &ARManager::StopTracking)
+        .Method("RequestCreateExploreMarkers", &ARManager::RequestCreateExploreMarkers)
+        .Method("RequestDeleteExploreMarkers", &ARManager::RequestDeleteExploreMarkers)
+        .Method("RequestCreateGlobeCheckMarkers", &ARManager::RequestCreateGlobeCheckMarkers)
+        .Method("RequestDeleteGlobeCheckMarkers", &ARManager::RequestDeleteGlobeCheckMarkers);
+}
 
 void ARManager::Awake() { Instance = engine::Ref<ARManager>(this); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <vector>
 
@@ -22,6 +23,8 @@ class DinoImageTargetController;
 // near the screen centre, and whether those spawn Explore dinosaurs.
 class ARManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<ARManager>& type);
+
     using Target = Dino::DinoImageTargetController;
 
     static inline engine::Ref<ARManager> Instance;

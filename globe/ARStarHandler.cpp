@@ -1,6 +1,14 @@
 #include "globe/ARStarHandler.h"
 
+#include "engine/scene/FieldCodec.h"
+
 namespace Zentor::Dino {
+
+void ARStarHandler::Describe(engine::TypeBuilder<ARStarHandler>& type) {
+    type.Field("m_refHolder", &ARStarHandler::m_refHolder)
+        .Method("OnTrackerFound", &ARStarHandler::OnTrackerFound)
+        .Method("OnAllTrackersLost", &ARStarHandler::OnAllTrackersLost);
+}
 
 void ARStarHandler::OnTrackerFound() {
     if (engine::GameObject* holder = m_refHolder.Get()) holder->SetActive(false);

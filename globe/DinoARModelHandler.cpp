@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/EventTrigger.h"
@@ -36,6 +37,10 @@ void SetUniformScale(engine::GameObject* a_refObject, float a_fScale) {
 }
 
 }  // namespace
+
+void DinoARModelHandler::Describe(engine::TypeBuilder<DinoARModelHandler>& type) {
+    type.Field("m_refModelHolder", &DinoARModelHandler::m_refModelHolder);
+}
 
 void DinoARModelHandler::Init(std::shared_ptr<DinoData> dinoData, const std::string& a_strMarkerName) {
     m_refDinoData = std::move(dinoData);

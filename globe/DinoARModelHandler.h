@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/math/Bounds.h"
 
@@ -24,6 +25,8 @@ namespace Zentor::Dino {
 // centre of the view, cycles its idle clips, labels it and opens its close-up on a tap.
 class DinoARModelHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoARModelHandler>& type);
+
     static inline const std::string MODELS_FOLDER = "Models/";
     static inline const std::string TEXT_MESH_TEMPLATE_NAME = "dino-ar-model-text";
     static inline const std::string SHADOW_TEMPLATE_NAME = "shadow-plane";

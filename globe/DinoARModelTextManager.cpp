@@ -3,10 +3,17 @@
 #include "core/DinoDataHandler.h"
 #include "engine/log/Debug.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <fmt/format.h>
 
 namespace Zentor::Dino {
+
+void DinoARModelTextManager::Describe(engine::TypeBuilder<DinoARModelTextManager>& type) {
+    type.Field("l_textMesh", &DinoARModelTextManager::l_textMesh)
+        .Field("l_textMesh2", &DinoARModelTextManager::l_textMesh2)
+        .Field("m_refTransformToLookAtCamera", &DinoARModelTextManager::m_refTransformToLookAtCamera);
+}
 
 void DinoARModelTextManager::Initialize(const std::string& model, engine::Transform* a_refTransformScaleToSeeToFadeAlpha,
                                         bool /*a_bDisplayExtraDot*/) {

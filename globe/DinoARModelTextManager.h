@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -13,6 +14,8 @@ namespace Zentor::Dino {
 // The name label over an Explore dinosaur: writes the name and keeps its face to the camera.
 class DinoARModelTextManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoARModelTextManager>& type);
+
     static constexpr int NAME_TEXT_SIZE = 160;
     static constexpr float LOOK_AT_PART_DROP = 200;
 

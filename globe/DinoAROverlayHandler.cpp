@@ -7,10 +7,21 @@
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/DinoToFindUI.h"
 
 namespace Zentor::Dino {
+
+void DinoAROverlayHandler::Describe(engine::TypeBuilder<DinoAROverlayHandler>& type) {
+    type.Field("m_fSpeed", &DinoAROverlayHandler::m_fSpeed)
+        .Field("m_refScalingCurve", &DinoAROverlayHandler::m_refScalingCurve)
+        .Field("LerpOut", &DinoAROverlayHandler::LerpOut)
+        .Field("m_refDinoARToFindHolder", &DinoAROverlayHandler::m_refDinoARToFindHolder)
+        .Method("OnTrackerFound", &DinoAROverlayHandler::OnTrackerFound)
+        .Method("OnAllTrackersLost", &DinoAROverlayHandler::OnAllTrackersLost)
+        .Method("ShowDinoToFindUI", &DinoAROverlayHandler::ShowDinoToFindUI);
+}
 
 void DinoAROverlayHandler::OnTrackerFound() {
     if (LerpOut) StartScaling(FOUND_SCALE);

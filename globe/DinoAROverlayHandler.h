@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/AnimationCurve.h"
 
 #include <string>
@@ -17,6 +18,8 @@ class DinoToFindUI;
 // dinosaur to find.
 class DinoAROverlayHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoAROverlayHandler>& type);
+
     static constexpr float FOUND_SCALE = 3;
     static constexpr float NORMAL_SCALE = 1;
 

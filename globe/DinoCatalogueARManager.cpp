@@ -8,6 +8,7 @@
 #include "core/OverlayImageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/storage/Prefs.h"
 #include "globe/ARManager.h"
 #include "globe/DinoCatalogueARUIManager.h"
@@ -29,6 +30,13 @@ std::shared_ptr<DinoData> DinoToFind() {
 }
 
 }  // namespace
+
+void DinoCatalogueARManager::Describe(engine::TypeBuilder<DinoCatalogueARManager>& type) {
+    type.Field("m_refUIManager", &DinoCatalogueARManager::m_refUIManager)
+        .Field("m_refMainCamera", &DinoCatalogueARManager::m_refMainCamera)
+        .Method("OnBackClicked", &DinoCatalogueARManager::OnBackClicked)
+        .Method("OnSkipButtonClicked", &DinoCatalogueARManager::OnSkipButtonClicked);
+}
 
 void DinoCatalogueARManager::Awake() { Instance = engine::Ref<DinoCatalogueARManager>(this); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 #include <string>
@@ -18,6 +19,8 @@ class DinoCatalogueARUIManager;
 // catalogue as the way back. The search is timed and recorded in the catalogue's record.
 class DinoCatalogueARManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueARManager>& type);
+
     static inline const std::string DINO_CATALOGUE_AR_SCAN_AUDIO_PLAYED_COUNTER_PREF_KEY =
         "DinoCatalogueARScanAudioPlayedCounter";
     static inline const std::string SCAN_VO_NAME = "aud_wtd_firstar";

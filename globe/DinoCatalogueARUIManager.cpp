@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/ARStarHandler.h"
 #include "globe/DinoAROverlayHandler.h"
@@ -19,6 +20,14 @@ void MoveToLast(const engine::Ref<engine::GameObject>& a_refObject) {
 }
 
 }  // namespace
+
+void DinoCatalogueARUIManager::Describe(engine::TypeBuilder<DinoCatalogueARUIManager>& type) {
+    type.Field("m_refCanvas", &DinoCatalogueARUIManager::m_refCanvas)
+        .Field("m_refHomeButton", &DinoCatalogueARUIManager::m_refHomeButton)
+        .Field("m_refSkipBtn", &DinoCatalogueARUIManager::m_refSkipBtn)
+        .Method("OnHomeButtonClicked", &DinoCatalogueARUIManager::OnHomeButtonClicked)
+        .Method("OnSkipButtonClicked", &DinoCatalogueARUIManager::OnSkipButtonClicked);
+}
 
 void DinoCatalogueARUIManager::Awake() {
     if (engine::GameObject* skip = m_refSkipBtn.Get()) skip->SetActive(GameConfig::IsDebugBuild());

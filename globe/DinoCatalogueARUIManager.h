@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 #include <string>
@@ -18,6 +19,8 @@ class DinoAROverlayHandler;
 // dinosaur to find, the scan hint, the home button and the testers' skip button.
 class DinoCatalogueARUIManager : public DinoScanScreenUI {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueARUIManager>& type);
+
     // Set in the scene.
     engine::Ref<engine::GameObject> m_refSkipBtn;
 

@@ -1,9 +1,14 @@
 #include "globe/DinoCatalogueController.h"
 
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "globe/DinoCatalogueView.h"
 
 namespace Zentor::Dino {
+
+void DinoCatalogueController::Describe(engine::TypeBuilder<DinoCatalogueController>& type) {
+    type.Field("dinoCatalogueView", &DinoCatalogueController::dinoCatalogueView);
+}
 
 void DinoCatalogueController::Start() {
     DinoCatalogueView* view = dinoCatalogueView.Get();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Zentor::Dino {
 
@@ -10,6 +11,8 @@ class DinoCatalogueView;
 // Starts the catalogue screen of the scene "DinoCatalogue".
 class DinoCatalogueController : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueController>& type);
+
     // Set in the scene.
     engine::Ref<DinoCatalogueView> dinoCatalogueView;
 

@@ -7,6 +7,8 @@
 #include "core/LanguageManager.h"
 #include "core/TextLocalizationExtension.h"
 #include "engine/core/World.h"
+#include "engine/assets/Sprite.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/text/FloatText.h"
 #include "globe/DinoDineController.h"
 
@@ -36,6 +38,25 @@ std::string ToLower(std::string a_strText) {
 }
 
 }  // namespace
+
+void DinoCatalogueItemDetailView::Describe(engine::TypeBuilder<DinoCatalogueItemDetailView>& type) {
+    type.Field("dinoDetailsItemPanel", &DinoCatalogueItemDetailView::dinoDetailsItemPanel)
+        .Field("backBtn", &DinoCatalogueItemDetailView::backBtn)
+        .Field("dinoImage", &DinoCatalogueItemDetailView::dinoImage)
+        .Field("dinoName", &DinoCatalogueItemDetailView::dinoName)
+        .Field("dinoProperty", &DinoCatalogueItemDetailView::dinoProperty)
+        .Field("dinoLength", &DinoCatalogueItemDetailView::dinoLength)
+        .Field("dinoHeight", &DinoCatalogueItemDetailView::dinoHeight)
+        .Field("dinoWeight", &DinoCatalogueItemDetailView::dinoWeight)
+        .Field("dinoFood", &DinoCatalogueItemDetailView::dinoFood)
+        .Field("dinoFoodIcon", &DinoCatalogueItemDetailView::dinoFoodIcon)
+        .Field("dinoWhereItLived", &DinoCatalogueItemDetailView::dinoWhereItLived)
+        .Field("dinoWhenItLived", &DinoCatalogueItemDetailView::dinoWhenItLived)
+        .Field("herbivorousFoodIcon", &DinoCatalogueItemDetailView::herbivorousFoodIcon)
+        .Field("carnivorousFoodIcon", &DinoCatalogueItemDetailView::carnivorousFoodIcon)
+        .Method("OnBackButtonClicked", &DinoCatalogueItemDetailView::OnBackButtonClicked)
+        .Method("HideCatalogueItemDetailsPanel", &DinoCatalogueItemDetailView::HideCatalogueItemDetailsPanel);
+}
 
 std::string DinoCatalogueItemDetailView::LengthText(float a_fLengthInMeters, bool a_bMetric) {
     if (a_bMetric) return engine::FloatText::Shortest(a_fLengthInMeters) + " m";

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Stopwatch.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,8 @@ namespace Zentor::Dino {
 // current language's units, diet, where and when it lived. It times how long it is looked at.
 class DinoCatalogueItemDetailView : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueItemDetailView>& type);
+
     static inline const std::string HERBIVORE_DIET = "herbivore";
 
     // Set in the template.

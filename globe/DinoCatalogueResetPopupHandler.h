@@ -2,12 +2,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace Zentor::Dino {
 
 // The popup that asks whether the whole catalogue should be locked again.
 class DinoCatalogueResetPopupHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueResetPopupHandler>& type);
+
     engine::Event<> OnResetAllClicked;
     engine::Event<> OnCloseClicked;
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/FieldCodec.h"
 #include "globe/DinoCatalogueView.h"
 #include "globe/LoadCatalogueData.h"
 
@@ -33,6 +34,10 @@ float NameFontSize() {
 }
 
 }  // namespace
+
+void DinoCatalogueSelectionItemView::Describe(engine::TypeBuilder<DinoCatalogueSelectionItemView>& type) {
+    type.Method("OnCatalogueItemClick", &DinoCatalogueSelectionItemView::OnCatalogueItemClick);
+}
 
 bool DinoCatalogueSelectionItemView::SetupCatalogueSelectionItemView(DinoCatalogueView* a_refView,
                                                                      const std::string& dinoModelKey) {

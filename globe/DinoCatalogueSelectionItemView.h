@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
@@ -24,6 +25,8 @@ class DinoCatalogueView;
 // after which its entry is stored as revealed.
 class DinoCatalogueSelectionItemView : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueSelectionItemView>& type);
+
     static inline const std::string ITEM_IMAGE_NAME = "ItemImage";
     static inline const std::string ITEM_NAME_NAME = "ItemName";
     static inline const std::string REVEAL_PARTICLES_NAME = "reveal-particles";

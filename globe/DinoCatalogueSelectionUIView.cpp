@@ -4,6 +4,7 @@
 #include "core/Helper.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/DinoCatalogueSelectionItemView.h"
 #include "globe/DinoCatalogueView.h"
@@ -30,6 +31,16 @@ const std::string& TileTemplateName(bool a_bIsLocked) {
 }
 
 }  // namespace
+
+void DinoCatalogueSelectionUIView::Describe(engine::TypeBuilder<DinoCatalogueSelectionUIView>& type) {
+    type.Field("goHomeButton", &DinoCatalogueSelectionUIView::goHomeButton)
+        .Field("catalogueHolder", &DinoCatalogueSelectionUIView::catalogueHolder)
+        .Field("m_refResetButtonHolder", &DinoCatalogueSelectionUIView::m_refResetButtonHolder)
+        .Method("PopulateCatalogueItems", &DinoCatalogueSelectionUIView::PopulateCatalogueItems)
+        .Method("ReloadUI", &DinoCatalogueSelectionUIView::ReloadUI)
+        .Method("OnResetButtonClicked", &DinoCatalogueSelectionUIView::OnResetButtonClicked)
+        .Method("BackToHome", &DinoCatalogueSelectionUIView::BackToHome);
+}
 
 void DinoCatalogueSelectionUIView::Start() {
     if (engine::Button* button = goHomeButton.Get()) button->OnClick().AddListener([this] { BackToHome(); });

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 
 #include <string>
@@ -18,6 +19,8 @@ class DinoCatalogueView;
 // tile is unlocked, and its home button leaves the catalogue.
 class DinoCatalogueSelectionUIView : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueSelectionUIView>& type);
+
     static inline const std::string LOCKED_TILE_TEMPLATE_NAME_PHONE = "CatalogueItemLocked-Phone";
     static inline const std::string LOCKED_TILE_TEMPLATE_NAME_IPAD = "CatalogueItemLocked-iPad";
     static inline const std::string UNLOCKED_TILE_TEMPLATE_NAME_PHONE = "CatalogueItemUnlocked-Phone";

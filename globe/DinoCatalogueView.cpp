@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/DinoCatalogueController.h"
@@ -25,6 +26,14 @@ namespace {
 bool IsPhoneShaped() { return Helper::GetAspectRatio() >= 1.6f; }
 
 }  // namespace
+
+void DinoCatalogueView::Describe(engine::TypeBuilder<DinoCatalogueView>& type) {
+    type.Field("catalogueUIParent", &DinoCatalogueView::catalogueUIParent)
+        .Method("ShowCatalogueSelectionUI", &DinoCatalogueView::ShowCatalogueSelectionUI)
+        .Method("OnResetButtonClicked", &DinoCatalogueView::OnResetButtonClicked)
+        .Method("ShowResetConfirmationUI", &DinoCatalogueView::ShowResetConfirmationUI)
+        .Method("RemoveResetAllPopupHandler", &DinoCatalogueView::RemoveResetAllPopupHandler);
+}
 
 void DinoCatalogueView::SetupDinoCatalogueView(DinoCatalogueController* a_refController) {
     dinoCatalogueController = engine::Ref<DinoCatalogueController>(a_refController);

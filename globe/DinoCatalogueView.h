@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ class DinoCatalogueSelectionUIView;
 // a confirmation popup and the parental gate.
 class DinoCatalogueView : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoCatalogueView>& type);
+
     static inline const std::string GRID_TEMPLATE_NAME_PHONE = "DinoCatalogueSelectionUI-Phone";
     static inline const std::string GRID_TEMPLATE_NAME_IPAD = "DinoCatalogueSelectionUI-iPad";
     static inline const std::string DETAIL_TEMPLATE_NAME_PHONE = "DinoCatalogueSelectedItemDetailsUI-phone";

@@ -4,6 +4,7 @@
 #include "core/DinoGameController.h"
 #include "core/LanguageManager.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 
@@ -18,6 +19,13 @@ DinoSessionInfoAnalyticsData* SessionRecord() {
 }  // namespace
 
 DinoDineController::DinoDineController() { GameState = DinoGameStates::Catalogue; }
+
+void DinoDineController::Describe(engine::TypeBuilder<DinoDineController>& type) {
+    type.Method("PlayIntroAudio", &DinoDineController::PlayIntroAudio)
+        .Method("SwitchToAR", &DinoDineController::SwitchToAR)
+        .Method("OnBackClickedInARScene", &DinoDineController::OnBackClickedInARScene)
+        .Method("OnBackPressedInCatalogue", &DinoDineController::OnBackPressedInCatalogue);
+}
 
 void DinoDineController::Awake() { Instance = engine::Ref<DinoDineController>(this); }
 

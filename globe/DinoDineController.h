@@ -5,6 +5,7 @@
 #include "core/DinoState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/SceneOperation.h"
 
 #include <map>
@@ -17,6 +18,8 @@ namespace Zentor::Dino {
 // the child was sent to find on the globe.
 class DinoDineController : public DinoState {
 public:
+    static void Describe(engine::TypeBuilder<DinoDineController>& type);
+
     static inline const std::string DINO_CATALOGUE_INTRO_AUDIO_PLAYED_COUNTER_PREF_KEY =
         "DinoCatalogueIntroAudioPlayedCounter";
     static inline const std::string DINO_CATALOGUE_SCENE_NAME = "DinoCatalogue";

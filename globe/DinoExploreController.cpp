@@ -4,11 +4,16 @@
 #include "core/DinoGameController.h"
 #include "core/LanguageManager.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Zentor::Dino {
 
 DinoExploreController::DinoExploreController() { GameState = DinoGameStates::Explore; }
+
+void DinoExploreController::Describe(engine::TypeBuilder<DinoExploreController>& type) {
+    type.Method("OnBackClickedInExploreScene", &DinoExploreController::OnBackClickedInExploreScene);
+}
 
 void DinoExploreController::Awake() { Instance = engine::Ref<DinoExploreController>(this); }
 

@@ -5,6 +5,7 @@
 #include "core/DinoState.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -14,6 +15,8 @@ namespace Zentor::Dino {
 // Explore analytics record, and model taps passed on to the close-up.
 class DinoExploreController : public DinoState {
 public:
+    static void Describe(engine::TypeBuilder<DinoExploreController>& type);
+
     static inline const std::string DINO_EXPLORE_SCENE_NAME = "DinoExplore";
     static inline const std::string EXPLORE_MUSIC_CLIP_NAME = "dino-game-ar-bg-music";
 

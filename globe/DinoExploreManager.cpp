@@ -6,6 +6,7 @@
 #include "core/OverlayImageManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "globe/ARManager.h"
 #include "globe/DinoExploreController.h"
 #include "globe/DinoExploreUIManager.h"
@@ -14,6 +15,19 @@
 #include <algorithm>
 
 namespace Zentor::Dino {
+
+void DinoExploreManager::Describe(engine::TypeBuilder<DinoExploreManager>& type) {
+    type.Field("m_refARScaleCurve", &DinoExploreManager::m_refARScaleCurve)
+        .Field("m_refCurveForLoadingModels", &DinoExploreManager::m_refCurveForLoadingModels)
+        .Field("m_refUIManager", &DinoExploreManager::m_refUIManager)
+        .Field("m_refMainCamera", &DinoExploreManager::m_refMainCamera)
+        .Method("OnARWarningFinished", &DinoExploreManager::OnARWarningFinished)
+        .Method("PlayExploreIntroAudio", &DinoExploreManager::PlayExploreIntroAudio)
+        .Method("PlayPostTrackAudio", &DinoExploreManager::PlayPostTrackAudio)
+        .Method("OnTrackerFound", &DinoExploreManager::OnTrackerFound)
+        .Method("OnTrackerLost", &DinoExploreManager::OnTrackerLost)
+        .Method("OnBackClicked", &DinoExploreManager::OnBackClicked);
+}
 
 float DinoExploreManager::GetScaleValueFromCurveFromTime(float a_fTime) const {
     return m_refARScaleCurve.Evaluate(a_fTime);

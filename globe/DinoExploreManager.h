@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/render/Camera.h"
 
@@ -18,6 +19,8 @@ class DinoExploreUIManager;
 // the way home. Holds the two curves the Explore models scale by.
 class DinoExploreManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoExploreManager>& type);
+
     static inline const std::string EXPLORE_INTRO_VO_NAME = "aud_main_starmatch";
     static inline const std::string EXPLORE_FIRST_TRACK_VO_NAME = "aud_main_tapicon";
 

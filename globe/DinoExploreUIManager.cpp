@@ -4,6 +4,7 @@
 #include "core/DinoMiscConstants.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/ARStarHandler.h"
 #include "globe/ARTopUIHandler.h"
@@ -11,6 +12,22 @@
 #include "globe/DinoExploreManager.h"
 
 namespace Zentor::Dino {
+void DinoExploreUIManager::Describe(engine::TypeBuilder<DinoExploreUIManager>& type) {
+    type.Field("m_refCanvas", &DinoExploreUIManager::m_refCanvas)
+        .Field("m_refHomeButton", &DinoExploreUIManager::m_refHomeButton)
+        .Method("SetupUI", &DinoExploreUIManager::SetupUI)
+        .Method("ShowAROverlay", &DinoExploreUIManager::ShowAROverlay)
+        .Method("ShowARStar", &DinoExploreUIManager::ShowARStar)
+        .Method("ShowARTopUI", &DinoExploreUIManager::ShowARTopUI)
+        .Method("RemoveAROverlay", &DinoExploreUIManager::RemoveAROverlay)
+        .Method("RemoveARStar", &DinoExploreUIManager::RemoveARStar)
+        .Method("RemoveARTopUI", &DinoExploreUIManager::RemoveARTopUI)
+        .Method("RemoveAllUI", &DinoExploreUIManager::RemoveAllUI)
+        .Method("OnTrackerFound", &DinoExploreUIManager::OnTrackerFound)
+        .Method("OnAllTrackersLost", &DinoExploreUIManager::OnAllTrackersLost)
+        .Method("OnHomeButtonClicked", &DinoExploreUIManager::OnHomeButtonClicked);
+}
+
 void DinoExploreUIManager::Awake() { LayoutHomeButton(); }
 
 void DinoExploreUIManager::SetupUI() {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 namespace Zentor::Dino {
@@ -17,6 +18,8 @@ class ARTopUIHandler;
 // which stays drawn on top of them.
 class DinoExploreUIManager : public DinoScanScreenUI {
 public:
+    static void Describe(engine::TypeBuilder<DinoExploreUIManager>& type);
+
     engine::Ref<ARTopUIHandler> m_refARTopUI;
 
     // Lays out the home button by the screen's shape.

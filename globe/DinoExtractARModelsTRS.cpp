@@ -1,10 +1,12 @@
 #include "globe/DinoExtractARModelsTRS.h"
 
 #include "core/Helper.h"
+#include "core/RecordFields.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 
@@ -22,6 +24,10 @@ void RemoveAll(std::string& a_strText, const std::string& a_strPart) {
 }
 
 }  // namespace
+
+void DinoExtractARModelsTRS::Describe(engine::TypeBuilder<DinoExtractARModelsTRS>& type) {
+    type.Field("MarkerNames", &DinoExtractARModelsTRS::MarkerNames);
+}
 
 std::filesystem::path DinoExtractARModelsTRS::OutputPath() { return engine::Paths::AuthoringRoot() / OUTPUT_FILE; }
 
@@ -41,9 +47,7 @@ void DinoExtractARModelsTRS::Start() {
     }
 
     for (const ARDataToExtract& item : dataToExtract) {
-        Json list = Json::array();
-        for (const DinoModelARTRSData& entry : item.arData) list.push_back(entry.ToJson());
-        TRSValues += item.DinoKey + "@@" + list.dump() + "\n";
+        TRSValues += item.DinoKey + "@@" + RecordFields::ToJson(item.arData).dump() + "\n";
     }
     WriteFile();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "globe/ARDataToExtract.h"
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "globe/ARDataToExtract.h"
 
 #include <filesystem>
 #include <string>
@@ -13,6 +14,8 @@ namespace Zentor::Dino {
 // writes their per-marker transforms, one line per model key, for the dinosaur table.
 class DinoExtractARModelsTRS : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoExtractARModelsTRS>& type);
+
     static inline const std::string OUTPUT_FILE = "Assets/ExtractedFiles/DinoModelARTRS.txt";
 
     std::vector<std::string> MarkerNames = {

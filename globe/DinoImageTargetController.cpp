@@ -7,6 +7,7 @@
 #include "core/LanguageManager.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/ARManager.h"
 #include "globe/DinoARModelHandler.h"
@@ -38,6 +39,13 @@ DinoGameStates CurrentState() {
 }
 
 }  // namespace
+
+void DinoImageTargetController::Describe(engine::TypeBuilder<DinoImageTargetController>& type) {
+    type.Field("eMarkerType", &DinoImageTargetController::eMarkerType)
+        .Method("OnLoadMarkerData", &DinoImageTargetController::OnLoadMarkerData)
+        .Method("OnRemoveMarkerData", &DinoImageTargetController::OnRemoveMarkerData)
+        .Method("RemoveModels", &DinoImageTargetController::RemoveModels);
+}
 
 void DinoImageTargetController::Awake() {
     OnTargetFound().Subscribe(this, &DinoImageTargetController::OnFound);

@@ -2,6 +2,7 @@
 
 #include "core/MarkerType.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/tracking/ImageTarget.h"
 
 #include <map>
@@ -15,6 +16,8 @@ class DinoARModelHandler;
 // the click, and spawns the Explore dinosaurs standing on its marker.
 class DinoImageTargetController : public engine::ImageTarget {
 public:
+    static void Describe(engine::TypeBuilder<DinoImageTargetController>& type);
+
     static inline const std::string DINO_MODEL_HANDLER_TEMPLATE_NAME = "DinoModelHandler";
     static inline const std::string DINO_CLICK_CLIP_NAME = "Dino Click";
 

@@ -2,12 +2,17 @@
 
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/DinoImageTargetController.h"
 #include "globe/MarkerManagement.h"
 
 namespace Zentor::Dino {
+
+void DinoTargetCreator::Describe(engine::TypeBuilder<DinoTargetCreator>& type) {
+    type.Field("m_refImageTracker", &DinoTargetCreator::m_refImageTracker);
+}
 
 void DinoTargetCreator::RequestCreateExploreMarkers() {
     if (m_bMarkersCreated) return;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/tracking/ImageTracker.h"
 #include "globe/AbsTargetCreator.h"
 
@@ -22,6 +23,8 @@ class DinoImageTargetController;
 // stored globe, or the one confirmation marker from both globes' folders.
 class DinoTargetCreator : public AbsTargetCreator {
 public:
+    static void Describe(engine::TypeBuilder<DinoTargetCreator>& type);
+
     static inline const std::string IMAGE_TARGET_TEMPLATE_NAME = "dino-image-target-prefab";
     static inline const std::string EXPLORE_MARKERS_PARENT_NAME = "explore-marker-parent";
     static inline const std::string GLOBE_CHECK_MARKERS_PARENT_NAME = "globe-check-marker-parent";

@@ -3,6 +3,7 @@
 #include "core/DinoDataHandler.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "globe/DinoMarkerHandler.h"
 
@@ -49,6 +50,12 @@ bool ParseId(std::string_view text, int& out) {
 }
 
 }  // namespace
+
+void DinoTextToHash::Describe(engine::TypeBuilder<DinoTextToHash>& type) {
+    type.Field("m_txtMarkerDataTextFile", &DinoTextToHash::m_txtMarkerDataTextFile)
+        .Method("RequestToConvertDinoDataFromFile", &DinoTextToHash::RequestToConvertDinoDataFromFile)
+        .Method("RequestToConvertMarkerDataFromFile", &DinoTextToHash::RequestToConvertMarkerDataFromFile);
+}
 
 void DinoTextToHash::Awake() {
     if (Instance.IsAlive() && Instance.Get() != this) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/scene/TextAsset.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ namespace Zentor::Dino {
 // reads the marker-id table "DinoMarkerHash" (lines "name::MarkerID::number").
 class DinoTextToHash : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoTextToHash>& type);
+
     static inline const std::string MARKER_DATA_FILE_NAME = "DinoMarkerHash";
 
     static inline engine::Ref<DinoTextToHash> Instance;

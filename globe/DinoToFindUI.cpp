@@ -4,9 +4,16 @@
 #include "core/GameConfig.h"
 #include "core/TextLocalizationExtension.h"
 #include "engine/assets/Sprite.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 
 namespace Zentor::Dino {
+
+void DinoToFindUI::Describe(engine::TypeBuilder<DinoToFindUI>& type) {
+    type.Field("m_refDinoImageHolder", &DinoToFindUI::m_refDinoImageHolder)
+        .Field("m_refDinoNameText", &DinoToFindUI::m_refDinoNameText)
+        .Field("m_refDebugMarkerText", &DinoToFindUI::m_refDebugMarkerText);
+}
 
 void DinoToFindUI::Init(const std::string& a_strDinoKey, const std::string& /*title*/) {
     if (engine::Image* image = m_refDinoImageHolder.Get()) {

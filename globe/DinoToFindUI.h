@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -13,6 +14,8 @@ namespace Zentor::Dino {
 // markers.
 class DinoToFindUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoToFindUI>& type);
+
     // Set in the template; the debug text is optional.
     engine::Ref<engine::Image> m_refDinoImageHolder;
     engine::Ref<engine::Text> m_refDinoNameText;

@@ -5,6 +5,7 @@
 #include "core/MintaloomAnalyticsManager.h"
 #include "core/OverlayImageManager.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "globe/MarkerManagement.h"
@@ -14,6 +15,10 @@
 namespace Zentor::Dino {
 
 GlobeCheckController::GlobeCheckController() { GameState = DinoGameStates::GlobeCheck; }
+
+void GlobeCheckController::Describe(engine::TypeBuilder<GlobeCheckController>& type) {
+    type.Method("OnGlobeCheckCompleted", &GlobeCheckController::OnGlobeCheckCompleted);
+}
 
 void GlobeCheckController::Awake() { Instance = engine::Ref<GlobeCheckController>(this); }
 

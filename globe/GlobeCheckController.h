@@ -4,6 +4,7 @@
 #include "core/MarkerType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -12,6 +13,8 @@ namespace Zentor::Dino {
 // The globe-check mode: its scene, the stored globe type and the check's two analytics events.
 class GlobeCheckController : public DinoState {
 public:
+    static void Describe(engine::TypeBuilder<GlobeCheckController>& type);
+
     static inline const std::string DINO_GLOBE_CHECK_SCENE_NAME = "GlobeCheck";
     static inline const std::string GLOBE_IN_USE_SUPER_PROPERTY = "GlobeInUse";
     static inline const std::string GLOBE_CHECK_STARTED_EVENT = "GlobeCheckStarted";

@@ -3,12 +3,20 @@
 #include "core/DinoMiscConstants.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "globe/ARManager.h"
 #include "globe/GlobeCheckController.h"
 #include "globe/GlobeTutorialUIHandler.h"
 
 namespace Zentor::Dino {
+
+void GlobeCheckManager::Describe(engine::TypeBuilder<GlobeCheckManager>& type) {
+    type.Method("StartARScanning", &GlobeCheckManager::StartARScanning)
+        .Method("StopARScanning", &GlobeCheckManager::StopARScanning)
+        .Method("OnSkipButtonClicked", &GlobeCheckManager::OnSkipButtonClicked)
+        .Method("RemoveUI", &GlobeCheckManager::RemoveUI);
+}
 
 void GlobeCheckManager::Awake() { Instance = engine::Ref<GlobeCheckManager>(this); }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -15,6 +16,8 @@ class GlobeTutorialUIHandler;
 // targets, and the first target found once scanning is allowed.
 class GlobeCheckManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<GlobeCheckManager>& type);
+
     static inline engine::Ref<GlobeCheckManager> Instance;
 
     engine::Ref<GlobeTutorialUIHandler> m_refGlobeTutorialUIHandler;

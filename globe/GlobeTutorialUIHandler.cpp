@@ -5,6 +5,7 @@
 #include "core/Helper.h"
 #include "core/LanguageManager.h"
 #include "engine/core/Time.h"
+#include "engine/scene/FieldCodec.h"
 #include "globe/GlobeCheckManager.h"
 
 #include <algorithm>
@@ -31,6 +32,29 @@ void AllowScanning() {
 }
 
 }  // namespace
+
+void GlobeTutorialUIHandler::Describe(engine::TypeBuilder<GlobeTutorialUIHandler>& type) {
+    type.Field("backgroundLayer", &GlobeTutorialUIHandler::backgroundLayer)
+        .Field("foregroundLayer", &GlobeTutorialUIHandler::foregroundLayer)
+        .Field("holdHereHolder", &GlobeTutorialUIHandler::holdHereHolder)
+        .Field("ipadThingyHolder", &GlobeTutorialUIHandler::ipadThingyHolder)
+        .Field("ipadInitialTargetScale", &GlobeTutorialUIHandler::ipadInitialTargetScale)
+        .Field("ipadFinalTargetScale", &GlobeTutorialUIHandler::ipadFinalTargetScale)
+        .Field("ipadFinalTargetScaleForPhone", &GlobeTutorialUIHandler::ipadFinalTargetScaleForPhone)
+        .Field("dinoHintObj", &GlobeTutorialUIHandler::dinoHintObj)
+        .Field("globeTransform", &GlobeTutorialUIHandler::globeTransform)
+        .Field("perfectIndicator", &GlobeTutorialUIHandler::perfectIndicator)
+        .Field("secondDialogBox", &GlobeTutorialUIHandler::secondDialogBox)
+        .Field("secondDialogContent", &GlobeTutorialUIHandler::secondDialogContent)
+        .Field("skipButton", &GlobeTutorialUIHandler::skipButton)
+        .Field("initialSlideDownTimer", &GlobeTutorialUIHandler::initialSlideDownTimer)
+        .Field("holdHereTimer", &GlobeTutorialUIHandler::holdHereTimer)
+        .Field("ipadZoomInTimer", &GlobeTutorialUIHandler::ipadZoomInTimer)
+        .Field("globeZoomTimer", &GlobeTutorialUIHandler::globeZoomTimer)
+        .Field("globeScaleFactor", &GlobeTutorialUIHandler::globeScaleFactor)
+        .Method("RequestShowPostARSequence", &GlobeTutorialUIHandler::RequestShowPostARSequence)
+        .Method("OnARWarningFinished", &GlobeTutorialUIHandler::OnARWarningFinished);
+}
 
 engine::Vector3 GlobeTutorialUIHandler::FinalScale() const {
     return Helper::GetAspectRatio() >= PHONE_ASPECT_RATIO ? ipadFinalTargetScaleForPhone : ipadFinalTargetScale;

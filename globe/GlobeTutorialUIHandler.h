@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -18,6 +19,8 @@ namespace Zentor::Dino {
 // The globe check's tutorial: a timed animation before scanning, then the success picture.
 class GlobeTutorialUIHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<GlobeTutorialUIHandler>& type);
+
     static constexpr float PHONE_ASPECT_RATIO = 1.6f;
     // How far the first picture slides down, in canvas units.
     static constexpr float SLIDE_DOWN_DISTANCE = 300;

@@ -32,37 +32,4 @@ std::string AssetBundleData::ToString() const {
            " :: IsDownloaded = " + BoolText(IsDownloaded) + " :: IsFailed = " + BoolText(IsFailed) + "]";
 }
 
-Json AssetBundleData::ToJson() const {
-    Json json = Json::object();
-    json["AssetBundleName"] = AssetBundleName;
-    json["VersionDownloaded"] = VersionDownloaded;
-    json["VersionAvailable"] = VersionAvailable;
-    json["VersionToDownload"] = VersionToDownload;
-    json["BundleSize"] = CoreJson::Number(BundleSize);
-    json["IsAvailable"] = IsAvailable;
-    json["IsSelected"] = IsSelected;
-    json["IsCompulsory"] = IsCompulsory;
-    json["StartedAttemptToDownload"] = StartedAttemptToDownload;
-    json["IsDownloaded"] = IsDownloaded;
-    json["IsFailed"] = IsFailed;
-    json["IsUpdateAvailable"] = IsUpdateAvailable();
-    return json;
-}
-
-AssetBundleData AssetBundleData::FromJson(const Json& a_jObject) {
-    AssetBundleData data;
-    CoreJson::Read(a_jObject, "AssetBundleName", data.AssetBundleName);
-    CoreJson::Read(a_jObject, "VersionDownloaded", data.VersionDownloaded);
-    CoreJson::Read(a_jObject, "VersionAvailable", data.VersionAvailable);
-    CoreJson::Read(a_jObject, "VersionToDownload", data.VersionToDownload);
-    CoreJson::Read(a_jObject, "BundleSize", data.BundleSize);
-    CoreJson::Read(a_jObject, "IsAvailable", data.IsAvailable);
-    CoreJson::Read(a_jObject, "IsSelected", data.IsSelected);
-    CoreJson::Read(a_jObject, "IsCompulsory", data.IsCompulsory);
-    CoreJson::Read(a_jObject, "StartedAttemptToDownload", data.StartedAttemptToDownload);
-    CoreJson::Read(a_jObject, "IsDownloaded", data.IsDownloaded);
-    CoreJson::Read(a_jObject, "IsFailed", data.IsFailed);
-    return data;
-}
-
 }  // namespace Zentor::Dino

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/CoreJson.h"
+#include "core/RecordFields.h"
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace engine {
 class BundleArchive;
@@ -39,8 +40,20 @@ public:
     std::string ToString() const;
 
     // The stored members and the computed "IsUpdateAvailable", which reading ignores.
-    Json ToJson() const;
-    static AssetBundleData FromJson(const Json& a_jObject);
+    static constexpr auto Fields() {
+        return std::tuple{Field("AssetBundleName", &AssetBundleData::AssetBundleName),
+                          Field("VersionDownloaded", &AssetBundleData::VersionDownloaded),
+                          Field("VersionAvailable", &AssetBundleData::VersionAvailable),
+                          Field("VersionToDownload", &AssetBundleData::VersionToDownload),
+                          Field("BundleSize", &AssetBundleData::BundleSize),
+                          Field("IsAvailable", &AssetBundleData::IsAvailable),
+                          Field("IsSelected", &AssetBundleData::IsSelected),
+                          Field("IsCompulsory", &AssetBundleData::IsCompulsory),
+                          Field("StartedAttemptToDownload", &AssetBundleData::StartedAttemptToDownload),
+                          Field("IsDownloaded", &AssetBundleData::IsDownloaded),
+                          Field("IsFailed", &AssetBundleData::IsFailed),
+                          Computed("IsUpdateAvailable", &AssetBundleData::IsUpdateAvailable)};
+    }
 };
 
 }  // namespace Zentor::Dino

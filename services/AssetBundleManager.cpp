@@ -50,7 +50,10 @@ std::string RequestError(const engine::WebRequest& a_refRequest) {
 }
 
 std::shared_ptr<engine::BundleArchive> OpenBundle(std::string_view a_strBytes) {
-    auto archive = engine::BundleArchive::FromBytes(a_strBytes);
+    std::string reason;
+    auto archive = engine::BundleArchive::FromBytes(a_strBytes, &reason);
+    // The reader's own reason goes beside the app's message, which names no cause.
+    if (!archive) engine::Debug::LogWarning("Bundle archive refused: " + reason);
     if (!archive) return nullptr;
     return std::make_shared<engine::BundleArchive>(std::move(*archive));
 }

@@ -3,10 +3,10 @@
 #include "core/DinoLanguages.h"
 #include "core/GameConfig.h"
 #include "core/GameConfigData.h"
+#include "engine/core/JsonSyntax.h"
 #include "engine/net/bundles/BundleCache.h"
 #include "engine/net/bundles/BundlePacker.h"
 
-#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -59,15 +59,17 @@ std::optional<ContentBundlePacker::PackedContent> ContentBundlePacker::PackLangu
         for (fs::recursive_directory_iterator it(root, code), end; !code && it != end; it.increment(code)) {
             if (!it->is_regular_file(code)) continue;
             const std::string relative = it->path().lexically_relative(root).generic_string();
-            const std::string where = folder + "/" + relative;
+            // Messages name the file read, wherever the sources were copied to.
+            const std::string where = it->path().string();
             if (!EndsWith(relative, ".json") && !EndsWith(relative, ".txt")) {
                 return Refuse(a_strError, where + ": bundles hold texts and sound clips only");
             }
             std::ifstream in(it->path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (!in.good() && !in.eof()) return Refuse(a_strError, "cannot read " + where);
-            if (EndsWith(relative, ".json") && nlohmann::json::parse(bytes, nullptr, false).is_discarded()) {
-                return Refuse(a_strError, where + ": not valid JSON");
+            if (EndsWith(relative, ".json")) {
+                std::string syntax = engine::JsonSyntax::Error(bytes);
+                if (!syntax.empty()) return Refuse(a_strError, where + ": " + syntax);
             }
             files.emplace(relative, std::move(bytes));
         }

@@ -3,9 +3,17 @@
 #include "core/DinoAppSetupManager.h"
 #include "core/GameConfig.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 
 namespace Zentor::Dino {
+
+void DeveloperOptionsManager::Describe(engine::TypeBuilder<DeveloperOptionsManager>& type) {
+    type.Method("OnLockModeLandClicked", &DeveloperOptionsManager::OnLockModeLandClicked)
+        .Method("OnLockModeWaterClicked", &DeveloperOptionsManager::OnLockModeWaterClicked)
+        .Method("OnDebugStoryModeToggled", &DeveloperOptionsManager::OnDebugStoryModeToggled)
+        .Method("OnClearPrefsAndsRestart", &DeveloperOptionsManager::OnClearPrefsAndsRestart);
+}
 
 // The load replaces this panel's scene, so what follows it must not run on the panel.
 void DeveloperOptionsManager::LoadSceneAndMakeActive(const std::string& a_strScene) {

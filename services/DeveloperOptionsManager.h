@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -10,6 +11,8 @@ namespace Zentor::Dino {
 // wiping every stored thing before starting over from the splash scene.
 class DeveloperOptionsManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DeveloperOptionsManager>& type);
+
     static inline const std::string LOCKMODE_LAND_TESTING_SCENE_NAME = "LockModeTesting-Land";
     static inline const std::string LOCKMODE_WATER_TESTING_SCENE_NAME = "LockModeTesting-Water";
     static inline const std::string SPLASH_SCENE_NAME = "DinoSplashscreen";

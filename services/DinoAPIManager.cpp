@@ -9,6 +9,8 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebUrl.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoNetworkConfig.h"
 
@@ -36,6 +38,10 @@ std::string Capped(const std::string& a_strText) {
 }
 
 }  // namespace
+
+void DinoAPIManager::Describe(engine::TypeBuilder<DinoAPIManager>& type) {
+    type.Field("m_fRequestTimeOut", &DinoAPIManager::m_fRequestTimeOut);
+}
 
 engine::Ref<DinoAPIManager>& DinoAPIManager::InstanceRef() {
     static engine::Ref<DinoAPIManager> instance;
@@ -71,9 +77,9 @@ std::string DinoAPIManager::GetAPIBaseURL() {
 
 void DinoAPIManager::SetAPIBaseURL(const std::string& a_strBaseURL) { BaseURLOverride() = a_strBaseURL; }
 
-std::string DinoAPIManager::LOGIN_API_LINK() { return GetAPIBaseURL() + LOGIN_API_PATH; }
+std::string DinoAPIManager::LOGIN_API_LINK() { return engine::WebUrl::Join(GetAPIBaseURL(), LOGIN_API_PATH); }
 
-std::string DinoAPIManager::FEEDBACK_API_LINK() { return GetAPIBaseURL() + FEEDBACK_API_PATH; }
+std::string DinoAPIManager::FEEDBACK_API_LINK() { return engine::WebUrl::Join(GetAPIBaseURL(), FEEDBACK_API_PATH); }
 
 std::string DinoAPIManager::GetLoginTypeName(Mintaloom::MintaloomLoginType a_eLoginType) {
     switch (a_eLoginType) {

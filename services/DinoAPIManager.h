@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "services/MintaloomLoginType.h"
 
 #include <cstddef>
@@ -17,6 +18,8 @@ namespace Zentor::Dino {
 // at once, up to three attempts per call; each call then reports once.
 class DinoAPIManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoAPIManager>& type);
+
     enum class APICalls { None = -1, Login = 0, Feedback = 1 };
 
     static inline const std::string LOGIN_API_PATH = "/stage/dino-app-login";

@@ -6,9 +6,21 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 
 namespace Zentor::Dino {
+
+void DinoFeedbackUIHandler::Describe(engine::TypeBuilder<DinoFeedbackUIHandler>& type) {
+    type.Field("m_refFeedbackInputField", &DinoFeedbackUIHandler::m_refFeedbackInputField)
+        .Field("m_refEmailInputField", &DinoFeedbackUIHandler::m_refEmailInputField)
+        .Field("m_refFeedbackErrorBorder", &DinoFeedbackUIHandler::m_refFeedbackErrorBorder)
+        .Field("m_refEmailErrorBorder", &DinoFeedbackUIHandler::m_refEmailErrorBorder)
+        .Field("m_refErrorHolder", &DinoFeedbackUIHandler::m_refErrorHolder)
+        .Field("m_refErrorText", &DinoFeedbackUIHandler::m_refErrorText)
+        .Method("OnSubmitClicked", &DinoFeedbackUIHandler::OnSubmitClicked)
+        .Method("OnCloseClicked", &DinoFeedbackUIHandler::OnCloseClicked);
+}
 
 void DinoFeedbackUIHandler::Awake() {
     if (engine::GameObject* border = m_refFeedbackErrorBorder.Get()) border->SetActive(false);

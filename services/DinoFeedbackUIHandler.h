@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "services/IDinoFeedbackManager.h"
@@ -15,6 +16,8 @@ namespace Zentor::Dino {
 // The feedback form: a text and an e-mail address, checked before they are handed on.
 class DinoFeedbackUIHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoFeedbackUIHandler>& type);
+
     // Fixed English texts, as the form has always shown them.
     static inline const std::string INCORRECT_FORMAT_TEXT = "Incorrect format";
     static inline const std::string FEEDBACK_EMPTY_TEXT = "Feedback cannot be empty";

@@ -4,10 +4,21 @@
 #include "core/TextLocalizationExtension.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/Transform.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoGradeSelectionHandler.h"
 
 namespace Zentor::Dino {
+
+void DinoGradeSelectionUI::Describe(engine::TypeBuilder<DinoGradeSelectionUI>& type) {
+    type.Field("m_lstItemsToShow", &DinoGradeSelectionUI::m_lstItemsToShow)
+        .Field("m_refSliderImage", &DinoGradeSelectionUI::m_refSliderImage)
+        .Field("m_refGradeText", &DinoGradeSelectionUI::m_refGradeText)
+        .Field("m_refGradeSlider", &DinoGradeSelectionUI::m_refGradeSlider)
+        .Method("Init", &DinoGradeSelectionUI::Init)
+        .Method("OnSliderValueChanged", &DinoGradeSelectionUI::OnSliderValueChanged)
+        .Method("OnDoneButtonClicked", &DinoGradeSelectionUI::OnDoneButtonClicked);
+}
 
 void DinoGradeSelectionUI::Init() { OnSliderValueChanged(0); }
 

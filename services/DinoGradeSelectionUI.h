@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,8 @@ namespace Zentor::Dino {
 // grade's dinosaur and the grade's label.
 class DinoGradeSelectionUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoGradeSelectionUI>& type);
+
     // Set in the template.
     std::vector<DinoGradeDinoItem> m_lstItemsToShow;
     engine::Ref<engine::Image> m_refSliderImage;

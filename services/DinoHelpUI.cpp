@@ -4,10 +4,21 @@
 #include "core/DinoMiscConstants.h"
 #include "core/GameConfig.h"
 #include "engine/device/Links.h"
+#include "engine/scene/FieldCodec.h"
 #include "services/DinoHelpHandler.h"
 #include "services/MintaloomParentalManager.h"
 
 namespace Zentor::Dino {
+
+void DinoHelpUI::Describe(engine::TypeBuilder<DinoHelpUI>& type) {
+    type.Field("m_refHelpCanvas", &DinoHelpUI::m_refHelpCanvas)
+        .Field("m_bSkipParenntal", &DinoHelpUI::m_bSkipParenntal)
+        .Field("m_bOpenLinksOnClick", &DinoHelpUI::m_bOpenLinksOnClick)
+        .Method("OnEmailClicked", &DinoHelpUI::OnEmailClicked)
+        .Method("OnUSNumberClicked", &DinoHelpUI::OnUSNumberClicked)
+        .Method("OnINNumberClicked", &DinoHelpUI::OnINNumberClicked)
+        .Method("OnCloseClicked", &DinoHelpUI::OnCloseClicked);
+}
 
 void DinoHelpUI::Init(bool a_bSkipParental, bool a_bOpenLinksOnClick) {
     m_bSkipParenntal = a_bSkipParental;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ namespace Zentor::Dino {
 // opens its link at once, after a parental gate, or not at all, as its opener asked.
 class DinoHelpUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoHelpUI>& type);
+
     enum class AfterParentalActions { None = -1, Email = 0, USPhone = 1, INPhone = 2, GoToStore = 3 };
 
     // Below the gate, so the gate it opens is drawn and touched first.

@@ -4,6 +4,7 @@
 #include "core/Helper.h"
 #include "core/TextLocalizationExtension.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoHelpHandler.h"
 
@@ -22,6 +23,38 @@ void SetActive(const engine::Ref<engine::GameObject>& a_refObject, bool a_bActiv
 }
 
 }  // namespace
+
+void DinoLoginUIHandler::Describe(engine::TypeBuilder<DinoLoginUIHandler>& type) {
+    type.Field("m_refBackButton", &DinoLoginUIHandler::m_refBackButton)
+        .Field("m_refLoginPanel", &DinoLoginUIHandler::m_refLoginPanel)
+        .Field("m_refEmailField", &DinoLoginUIHandler::m_refEmailField)
+        .Field("m_refTermsAndConditionsToggle", &DinoLoginUIHandler::m_refTermsAndConditionsToggle)
+        .Field("m_refTermsAndConditionsCheckmarkImage", &DinoLoginUIHandler::m_refTermsAndConditionsCheckmarkImage)
+        .Field("m_refParentsToggle", &DinoLoginUIHandler::m_refParentsToggle)
+        .Field("m_refTeachersToggle", &DinoLoginUIHandler::m_refTeachersToggle)
+        .Field("m_refEmailAnimator", &DinoLoginUIHandler::m_refEmailAnimator)
+        .Field("m_refTermsAndConditionsAnimator", &DinoLoginUIHandler::m_refTermsAndConditionsAnimator)
+        .Field("m_refDoneBtnBG", &DinoLoginUIHandler::m_refDoneBtnBG)
+        .Field("m_refDoneBtnText", &DinoLoginUIHandler::m_refDoneBtnText)
+        .Field("m_refSkipPanel", &DinoLoginUIHandler::m_refSkipPanel)
+        .Field("m_refLoginConfirmationPanel", &DinoLoginUIHandler::m_refLoginConfirmationPanel)
+        .Field("m_refLoginConfirmationEmailTF", &DinoLoginUIHandler::m_refLoginConfirmationEmailTF)
+        .Method("OnSubmitClicked", &DinoLoginUIHandler::OnSubmitClicked)
+        .Method("OnConfirmEmailClicked", &DinoLoginUIHandler::OnConfirmEmailClicked)
+        .Method("OnCancelConfirmEmailClicked", &DinoLoginUIHandler::OnCancelConfirmEmailClicked)
+        .Method("OnContinueAsGuestClicked", &DinoLoginUIHandler::OnContinueAsGuestClicked)
+        .Method("OnSkipGoBackClicked", &DinoLoginUIHandler::OnSkipGoBackClicked)
+        .Method("OnSkipConfirmClicked", &DinoLoginUIHandler::OnSkipConfirmClicked)
+        .Method("OnBackClicked", &DinoLoginUIHandler::OnBackClicked)
+        .Method("OnHelpClicked", &DinoLoginUIHandler::OnHelpClicked)
+        .Method("OnParentsToggleChanged", &DinoLoginUIHandler::OnParentsToggleChanged)
+        .Method("OnTeachersToggleChanged", &DinoLoginUIHandler::OnTeachersToggleChanged)
+        .Method("OnTermsToggleChanged", &DinoLoginUIHandler::OnTermsToggleChanged)
+        .Method("OnEmailValueChanged", &DinoLoginUIHandler::OnEmailValueChanged)
+        .Method("OnEmailFieldSelected", &DinoLoginUIHandler::OnEmailFieldSelected)
+        .Method("OnEmailFieldDeselected", &DinoLoginUIHandler::OnEmailFieldDeselected)
+        .Method("ToggleDoneButtonsInteractibility", &DinoLoginUIHandler::ToggleDoneButtonsInteractibility);
+}
 
 void DinoLoginUIHandler::Awake() {
     TextLocalizationExtension::AddDynamicLocalizationText(m_refLoginConfirmationEmailTF.Get());

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,8 @@ namespace Zentor::Dino {
 // continue-as-guest path that asks once more before skipping.
 class DinoLoginUIHandler : public engine::Component, public Mintaloom::IMintaloomLoginUI {
 public:
+    static void Describe(engine::TypeBuilder<DinoLoginUIHandler>& type);
+
     enum class LoginState { None = -1, EnterEmail = 0, ConfirmEmail = 1, SkipConfirmation = 2 };
 
     static inline const std::string TOGGLE_SFX_NAME = "toggle-sound";

@@ -5,9 +5,20 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/scene/FieldCodec.h"
 #include "services/DinoParentalUIHandler.h"
 
 namespace Zentor::Dino {
+
+void DinoParentalDinoItem::Describe(engine::TypeBuilder<DinoParentalDinoItem>& type) {
+    type.Field("m_iDinoItemIndex", &DinoParentalDinoItem::m_iDinoItemIndex)
+        .Field("m_refSelectionImage", &DinoParentalDinoItem::m_refSelectionImage)
+        .Field("m_refRadialTimerImage", &DinoParentalDinoItem::m_refRadialTimerImage)
+        .Method("OnPointerDown", &DinoParentalDinoItem::OnPointerDown)
+        .Method("OnPointerUp", &DinoParentalDinoItem::OnPointerUp)
+        .Method("RequestConvertToWrongAndReset", &DinoParentalDinoItem::RequestConvertToWrongAndReset)
+        .Method("TurnGreen", &DinoParentalDinoItem::TurnGreen);
+}
 
 void DinoParentalDinoItem::Awake() {
     if (engine::Image* selection = m_refSelectionImage.Get()) selection->GetGameObject()->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 #include <string>
@@ -15,6 +16,8 @@ class DinoParentalUIHandler;
 // earlier it fades out; a wrong completion flashes it before it can be held again.
 class DinoParentalDinoItem : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoParentalDinoItem>& type);
+
     static inline const std::string NORMAL_COLOR_HEX = "#FFE000";
     static inline const std::string WRONG_COLOR_HEX = "#FF5500";
     // The fade-out runs this many times faster than a second.

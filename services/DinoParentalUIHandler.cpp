@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/DinoHelpHandler.h"
 #include "services/DinoParentalDinoItem.h"
@@ -13,6 +14,16 @@
 #include <algorithm>
 
 namespace Zentor::Dino {
+
+void DinoParentalUIHandler::Describe(engine::TypeBuilder<DinoParentalUIHandler>& type) {
+    type.Field("m_refCloseButton", &DinoParentalUIHandler::m_refCloseButton)
+        .Field("m_lstDinoParentalDinoItems", &DinoParentalUIHandler::m_lstDinoParentalDinoItems)
+        .Field("m_lstIndexesToPressTogether", &DinoParentalUIHandler::m_lstIndexesToPressTogether)
+        .Field("m_refSkipBtn", &DinoParentalUIHandler::m_refSkipBtn)
+        .Method("OnCloseClickedInUI", &DinoParentalUIHandler::OnCloseClickedInUI)
+        .Method("OnSkipClicked", &DinoParentalUIHandler::OnSkipClicked)
+        .Method("OnHelpButtonClicked", &DinoParentalUIHandler::OnHelpButtonClicked);
+}
 
 void DinoParentalUIHandler::Initialize(std::weak_ptr<Mintaloom::IMintaloomParentalManager> a_refManager,
                                        bool a_bShowCloseButton, bool /*a_bShowBG*/) {

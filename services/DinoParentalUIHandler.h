@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 #include "services/IMintaloomParentalManager.h"
 #include "services/IMintaloomParentalUIHandler.h"
 
@@ -20,6 +21,8 @@ class DinoParentalDinoItem;
 // three seconds, every one completed within half a second of the last.
 class DinoParentalUIHandler : public engine::Component, public Mintaloom::IMintaloomParentalUIHandler {
 public:
+    static void Describe(engine::TypeBuilder<DinoParentalUIHandler>& type);
+
     static constexpr float TIME_TO_HOLD_BUTTON_TILL = 3.0f;
     static constexpr float TIME_TO_WAIT_FOR_OTHER_INPUT = 0.5f;
     static inline const std::string PARENTAL_SUCCESS_SFX_NAME = "parental-success";

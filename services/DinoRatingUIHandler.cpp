@@ -6,10 +6,22 @@
 #include "core/TextLocalizationExtension.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 
 #include <fmt/format.h>
 
 namespace Zentor::Dino {
+
+void DinoRatingUIHandler::Describe(engine::TypeBuilder<DinoRatingUIHandler>& type) {
+    type.Field("submitBtn", &DinoRatingUIHandler::submitBtn)
+        .Field("closeBtn", &DinoRatingUIHandler::closeBtn)
+        .Field("ratingStarsParent", &DinoRatingUIHandler::ratingStarsParent)
+        .Field("titleText", &DinoRatingUIHandler::titleText)
+        .Method("OnRatingClick", &DinoRatingUIHandler::OnRatingClick)
+        .Method("OnSubmitButtonClicked", &DinoRatingUIHandler::OnSubmitButtonClicked)
+        .Method("OnCloseButtonClicked", &DinoRatingUIHandler::OnCloseButtonClicked)
+        .Method("SetSubmitButtonState", &DinoRatingUIHandler::SetSubmitButtonState);
+}
 
 std::string DinoRatingUIHandler::GetStarAnimName(int a_iRating) { return fmt::format("{:02}_star", a_iRating); }
 

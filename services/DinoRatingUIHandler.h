@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/IDinoFeedbackManager.h"
@@ -19,6 +20,8 @@ namespace Zentor::Dino {
 // possible once a star is chosen.
 class DinoRatingUIHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoRatingUIHandler>& type);
+
     static inline const std::string RATING_TITLE_KEY = "rating_title";
     static inline const std::string STAR_OUTLINE_ANIM = "star_outline";
     static inline const std::string STAR_BODY_ANIM = "star_body";

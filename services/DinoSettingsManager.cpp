@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Links.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "services/AssetBundleManager.h"
 #include "services/DinoFeedbackManager.h"
@@ -20,6 +21,22 @@
 #include <fmt/format.h>
 
 namespace Zentor::Dino {
+
+void DinoSettingsManager::Describe(engine::TypeBuilder<DinoSettingsManager>& type) {
+    type.Method("ShowSettingsPanel", &DinoSettingsManager::ShowSettingsPanel)
+        .Method("RemoveSettingsPanel", &DinoSettingsManager::RemoveSettingsPanel)
+        .Method("OnBackClicked", &DinoSettingsManager::OnBackClicked)
+        .Method("ShowParental", &DinoSettingsManager::ShowParental)
+        .Method("OnEmailClicked", &DinoSettingsManager::OnEmailClicked)
+        .Method("OnUSNumberClicked", &DinoSettingsManager::OnUSNumberClicked)
+        .Method("OnINNumberClicked", &DinoSettingsManager::OnINNumberClicked)
+        .Method("OnRateUsClicked", &DinoSettingsManager::OnRateUsClicked)
+        .Method("OnFeedbackClicked", &DinoSettingsManager::OnFeedbackClicked)
+        .Method("ShowRatingPopup", &DinoSettingsManager::ShowRatingPopup)
+        .Method("ShowFeedbackPopup", &DinoSettingsManager::ShowFeedbackPopup)
+        .Method("ShowLanguageSelection", &DinoSettingsManager::ShowLanguageSelection)
+        .Method("ShowDinoSyncUI", &DinoSettingsManager::ShowDinoSyncUI);
+}
 
 void DinoSettingsManager::Awake() { Instance = engine::Ref<DinoSettingsManager>(this); }
 

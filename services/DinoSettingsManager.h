@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ class DinoSettingsPanelUI;
 // and runs what the panel asks for, outside links and the rating popup behind the gate.
 class DinoSettingsManager : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoSettingsManager>& type);
+
     enum class AfterParentalActions {
         None = -1,
         Email = 0,

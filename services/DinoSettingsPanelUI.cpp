@@ -6,6 +6,7 @@
 #include "core/MintaloomAnalyticsManager.h"
 #include "core/TextLocalizationExtension.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/scene/FieldCodec.h"
 #include "services/DinoLoginHandler.h"
 #include "services/DinoSettingsManager.h"
 
@@ -30,6 +31,28 @@ std::string ReplaceAll(std::string a_strText, const std::string& a_strFrom, cons
 }
 
 }  // namespace
+
+void DinoSettingsPanelUI::Describe(engine::TypeBuilder<DinoSettingsPanelUI>& type) {
+    type.Field("m_refAppUpdateButton", &DinoSettingsPanelUI::m_refAppUpdateButton)
+        .Field("m_appUpdateText", &DinoSettingsPanelUI::m_appUpdateText)
+        .Field("m_refNotLoggedInHolder", &DinoSettingsPanelUI::m_refNotLoggedInHolder)
+        .Field("m_refLoggedInHolder", &DinoSettingsPanelUI::m_refLoggedInHolder)
+        .Field("m_refEmailField", &DinoSettingsPanelUI::m_refEmailField)
+        .Field("m_currLanguage", &DinoSettingsPanelUI::m_currLanguage)
+        .Field("m_refVersionNumber", &DinoSettingsPanelUI::m_refVersionNumber)
+        .Field("m_refDeveloperOptionsBtn", &DinoSettingsPanelUI::m_refDeveloperOptionsBtn)
+        .Field("m_refDeveloperPanel", &DinoSettingsPanelUI::m_refDeveloperPanel)
+        .Method("OnLoginClicked", &DinoSettingsPanelUI::OnLoginClicked)
+        .Method("OnEmailClicked", &DinoSettingsPanelUI::OnEmailClicked)
+        .Method("OnUSNumberClicked", &DinoSettingsPanelUI::OnUSNumberClicked)
+        .Method("OnINNumberClicked", &DinoSettingsPanelUI::OnINNumberClicked)
+        .Method("OnRateUsClicked", &DinoSettingsPanelUI::OnRateUsClicked)
+        .Method("OnBackClicked", &DinoSettingsPanelUI::OnBackClicked)
+        .Method("OnLanguageSelectionClick", &DinoSettingsPanelUI::OnLanguageSelectionClick)
+        .Method("OnDeveloperOptionsClicked", &DinoSettingsPanelUI::OnDeveloperOptionsClicked)
+        .Method("OnExitDeveloperPanelClicked", &DinoSettingsPanelUI::OnExitDeveloperPanelClicked)
+        .Method("UpdateCurrentLanguageText", &DinoSettingsPanelUI::UpdateCurrentLanguageText);
+}
 
 void DinoSettingsPanelUI::Start() {
     TextLocalizationExtension::AddDynamicLocalizationText(m_appUpdateText.Get());

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Text.h"
 
 #include <string>
@@ -14,6 +15,8 @@ namespace Zentor::Dino {
 // options. Gated actions are run by DinoSettingsManager.
 class DinoSettingsPanelUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<DinoSettingsPanelUI>& type);
+
     static inline const std::string CURRENT_LANGUAGE_PLACEHOLDER = "[__CURRENTLANGUAGE__]";
     static inline const std::string CURRENT_LANGUAGE_TEXT_KEY = "app_set_to_language";
 

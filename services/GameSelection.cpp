@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Links.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/Button.h"
 #include "services/MintaloomParentalManager.h"
@@ -29,6 +30,15 @@ engine::Button* ButtonOf(engine::GameObject* a_refObject) {
 }
 
 }  // namespace
+
+void GameSelection::Describe(engine::TypeBuilder<GameSelection>& type) {
+    type.Field("currentGameObjName", &GameSelection::currentGameObjName)
+        .Field("gameSelectionObjs", &GameSelection::gameSelectionObjs)
+        .Field("iOSDownloadLinks", &GameSelection::iOSDownloadLinks)
+        .Field("androidDownloadLinks", &GameSelection::androidDownloadLinks)
+        .Method("OnPlayNowClick", &GameSelection::OnPlayNowClick)
+        .Method("OnDownloadClick", &GameSelection::OnDownloadClick);
+}
 
 engine::GameObject* GameSelection::LoadGameSelectionScreen() {
     UnloadGameSelectionScreen();

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@ namespace Zentor::Dino {
 // entry and a store button on every other one. Store links open behind the parental gate.
 class GameSelection : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<GameSelection>& type);
+
     static inline const std::string GAME_SELECTION_TEMPLATE_NAME = "GameSelection";
 
     // Set in the template; each entry has descendants "Name", "PlayNowButton" and

@@ -4,10 +4,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "services/InternetNeededPopupHandler.h"
 
 namespace Zentor::Dino {
+
+void InternetNeededPopupUI::Describe(engine::TypeBuilder<InternetNeededPopupUI>& type) {
+    type.Field("closeBtn", &InternetNeededPopupUI::closeBtn)
+        .Field("retryBtn", &InternetNeededPopupUI::retryBtn)
+        .Method("OnRetryClicked", &InternetNeededPopupUI::OnRetryClicked)
+        .Method("OnCloseClicked", &InternetNeededPopupUI::OnCloseClicked)
+        .Method("InternetFound", &InternetNeededPopupUI::InternetFound);
+}
 
 void InternetNeededPopupUI::Init(bool a_bShowCloseBtn) {
     if (engine::Button* close = closeBtn.Get()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 class Button;
@@ -13,6 +14,8 @@ namespace Zentor::Dino {
 // resolves once, with the network found or by its close button.
 class InternetNeededPopupUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<InternetNeededPopupUI>& type);
+
     static constexpr float POLL_INTERVAL_SECONDS = 3;
 
     engine::Ref<engine::Button> closeBtn;

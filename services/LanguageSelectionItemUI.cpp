@@ -3,10 +3,21 @@
 #include "core/LanguageManager.h"
 #include "core/TextLocalizationExtension.h"
 #include "engine/assets/Sprite.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "services/LanguageSelectionUI.h"
 
 namespace Zentor::Dino {
+
+void LanguageSelectionItemUI::Describe(engine::TypeBuilder<LanguageSelectionItemUI>& type) {
+    type.Field("button", &LanguageSelectionItemUI::button)
+        .Field("iconImg", &LanguageSelectionItemUI::iconImg)
+        .Field("bgImg", &LanguageSelectionItemUI::bgImg)
+        .Field("tickObject", &LanguageSelectionItemUI::tickObject)
+        .Field("nameTxt", &LanguageSelectionItemUI::nameTxt)
+        .Method("OnSelectedLanguageItem", &LanguageSelectionItemUI::OnSelectedLanguageItem)
+        .Method("SetAsSelected", &LanguageSelectionItemUI::SetAsSelected);
+}
 
 void LanguageSelectionItemUI::Init(const LanguageSelectionItem& a_refItem, LanguageSelectionUI* a_refScreen) {
     languageSelectionItem = a_refItem;

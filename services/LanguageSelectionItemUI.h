@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,8 @@ class LanguageSelectionUI;
 // a tick on the language in use.
 class LanguageSelectionItemUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LanguageSelectionItemUI>& type);
+
     // Set in the item template.
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> iconImg;

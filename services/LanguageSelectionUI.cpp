@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/LanguageManager.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "services/AssetBundleManager.h"
@@ -32,6 +33,27 @@ void SetActive(const engine::Ref<engine::GameObject>& a_refObject, bool a_bActiv
 }
 
 }  // namespace
+
+void LanguageSelectionUI::Describe(engine::TypeBuilder<LanguageSelectionUI>& type) {
+    type.Field("languageSelectionPanel", &LanguageSelectionUI::languageSelectionPanel)
+        .Field("languageConfirmPanel", &LanguageSelectionUI::languageConfirmPanel)
+        .Field("languageSelectionParent", &LanguageSelectionUI::languageSelectionParent)
+        .Field("backButton", &LanguageSelectionUI::backButton)
+        .Field("helpButton", &LanguageSelectionUI::helpButton)
+        .Field("doneButton", &LanguageSelectionUI::doneButton)
+        .Field("confirmButton", &LanguageSelectionUI::confirmButton)
+        .Field("cancelButton", &LanguageSelectionUI::cancelButton)
+        .Field("langScrollRect", &LanguageSelectionUI::langScrollRect)
+        .Field("bottomHintUI", &LanguageSelectionUI::bottomHintUI)
+        .Field("m_refLeftArrow", &LanguageSelectionUI::m_refLeftArrow)
+        .Field("m_refRightArrow", &LanguageSelectionUI::m_refRightArrow)
+        .Method("Init", &LanguageSelectionUI::Init)
+        .Method("OnDoneClicked", &LanguageSelectionUI::OnDoneClicked)
+        .Method("OnConfirmClicked", &LanguageSelectionUI::OnConfirmClicked)
+        .Method("OnCancelClicked", &LanguageSelectionUI::OnCancelClicked)
+        .Method("OnBackClicked", &LanguageSelectionUI::OnBackClicked)
+        .Method("OnHelpClicked", &LanguageSelectionUI::OnHelpClicked);
+}
 
 void LanguageSelectionUI::Init(bool a_bFirstTimeSetup) {
     languageSelectionItems.clear();

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
@@ -21,6 +22,8 @@ class LanguageSelectionItemUI;
 // button, and a confirm panel when the choice would remove another language's content.
 class LanguageSelectionUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LanguageSelectionUI>& type);
+
     static inline const std::string LANGUAGE_ITEM_TEMPLATE_NAME = "language_selection_item_ui";
     // Two rows; each column of the scroll content is this wide, the content this high.
     static constexpr float ITEM_COLUMN_WIDTH = 600;

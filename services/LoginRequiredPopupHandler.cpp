@@ -1,9 +1,16 @@
 #include "services/LoginRequiredPopupHandler.h"
 
 #include "engine/assets/Sprite.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
 
 namespace Zentor::Dino {
+
+void LoginRequiredPopupHandler::Describe(engine::TypeBuilder<LoginRequiredPopupHandler>& type) {
+    type.Field("m_refTopImage", &LoginRequiredPopupHandler::m_refTopImage)
+        .Method("OnCloseButtonClicked", &LoginRequiredPopupHandler::OnCloseButtonClicked)
+        .Method("OnLoginNowButtonClicked", &LoginRequiredPopupHandler::OnLoginNowButtonClicked);
+}
 
 void LoginRequiredPopupHandler::Init(LoginRequiredReason reason) {
     const char* spriteName = nullptr;

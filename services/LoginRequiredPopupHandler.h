@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace Zentor::Dino {
@@ -11,6 +12,8 @@ namespace Zentor::Dino {
 // The login-required popup: a picture for the locked feature, a close and a login button.
 class LoginRequiredPopupHandler : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<LoginRequiredPopupHandler>& type);
+
     engine::Event<> OnCloseClicked;
     engine::Event<> OnLoginNowClicked;
 

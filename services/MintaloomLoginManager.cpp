@@ -59,12 +59,8 @@ void MintaloomLoginManager::LoadUserData() {
         if (!engine::Prefs::HasKey(PORTED_OLD_DINO_USER_PREF_KEY)) engine::Prefs::SetInt(PORTED_OLD_DINO_USER_PREF_KEY, 1);
         return;
     }
-    const DinoUser& old = std::get<DinoUser>(*record);
-    MintaloomUser user(old.UUID, old.Email, old.eLoginType);
-    user.DidSkipLogin = old.DidSkipLogin;
-    user.IsPendingAPICall = old.IsPendingAPICall;
-    user.IsDebugUser = old.IsDebugUser;
-    m_refUser = user;
+    // The old record holds the same six values; saving writes them in the current type.
+    m_refUser = std::get<DinoUser>(*record);
     SaveUserData();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/RecordFields.h"
 #include "services/MintaloomLoginType.h"
 
 #include <string>
+#include <tuple>
 
 namespace Mintaloom {
 
@@ -20,6 +22,17 @@ public:
 
     MintaloomUser() = default;
     MintaloomUser(std::string a_strUUID, std::string a_strEmail, MintaloomLoginType a_eLoginType);
+
+    // In the order the user record file holds them.
+    static constexpr auto Fields() {
+        using Zentor::Dino::Field;
+        return std::tuple{Field("Email", &MintaloomUser::Email),
+                          Field("UUID", &MintaloomUser::UUID),
+                          Field("eLoginType", &MintaloomUser::eLoginType),
+                          Field("DidSkipLogin", &MintaloomUser::DidSkipLogin),
+                          Field("IsPendingAPICall", &MintaloomUser::IsPendingAPICall),
+                          Field("IsDebugUser", &MintaloomUser::IsDebugUser)};
+    }
 
     bool IsLoggedIn() const { return !Email.empty(); }
     bool IsInitialLogInProcedureDone() const { return IsLoggedIn() || DidSkipLogin; }

@@ -1,5 +1,6 @@
 #include "services/MintaloomUserRecordFile.h"
 
+#include "core/RecordFields.h"
 #include "engine/text/Utf8Text.h"
 
 namespace Mintaloom {
@@ -14,7 +15,9 @@ void PutU32(std::string& a_refOut, std::uint32_t a_iValue) {
     for (int shift = 0; shift < 32; shift += 8) a_refOut.push_back(static_cast<char>((a_iValue >> shift) & 0xFF));
 }
 
-bool PutText(std::string& a_refOut, const std::string& a_strText) {
+// Texts are at most MAX_TEXT_BYTES of UTF-8, so a file is never written that could not be
+// read back.
+bool Put(std::string& a_refOut, const std::string& a_strText) {
     if (a_strText.size() > MintaloomUserRecordFile::MAX_TEXT_BYTES || !engine::Utf8Text::IsValid(a_strText)) {
         return false;
     }
@@ -23,17 +26,26 @@ bool PutText(std::string& a_refOut, const std::string& a_strText) {
     return true;
 }
 
+bool Put(std::string& a_refOut, MintaloomLoginType a_eLoginType) {
+    PutU32(a_refOut, static_cast<std::uint32_t>(static_cast<std::int32_t>(a_eLoginType)));
+    return true;
+}
+
+bool Put(std::string& a_refOut, bool a_bFlag) {
+    a_refOut.push_back(a_bFlag ? 1 : 0);
+    return true;
+}
+
+// The record's fields in list order after the header naming its type.
 template <class R>
 std::optional<std::string> EncodeFields(const std::string& a_strTypeName, const R& a_refRecord) {
     std::string bytes = MintaloomUserRecordFile::MAGIC;
     PutU16(bytes, MintaloomUserRecordFile::FORMAT_VERSION);
     bytes.push_back(static_cast<char>(a_strTypeName.size()));
     bytes += a_strTypeName;
-    if (!PutText(bytes, a_refRecord.Email) || !PutText(bytes, a_refRecord.UUID)) return std::nullopt;
-    PutU32(bytes, static_cast<std::uint32_t>(static_cast<std::int32_t>(a_refRecord.eLoginType)));
-    bytes.push_back(a_refRecord.DidSkipLogin ? 1 : 0);
-    bytes.push_back(a_refRecord.IsPendingAPICall ? 1 : 0);
-    bytes.push_back(a_refRecord.IsDebugUser ? 1 : 0);
+    bool ok = true;
+    Zentor::Dino::RecordFields::ForEach<R>([&](const auto& a_field) { ok = ok && Put(bytes, a_field.Get(a_refRecord)); });
+    if (!ok) return std::nullopt;
     return bytes;
 }
 
@@ -67,7 +79,7 @@ public:
         for (int k = 3; k >= 0; --k) a_refOut = (a_refOut << 8) | static_cast<unsigned char>(b[static_cast<size_t>(k)]);
         return true;
     }
-    bool Text(std::string& a_refOut) {
+    bool Value(std::string& a_refOut) {
         std::uint32_t length = 0;
         std::string_view b;
         if (!U32(length) || length > MintaloomUserRecordFile::MAX_TEXT_BYTES || !Take(length, b) ||
@@ -77,7 +89,15 @@ public:
         a_refOut.assign(b);
         return true;
     }
-    bool Flag(bool& a_refOut) {
+    bool Value(MintaloomLoginType& a_refOut) {
+        std::uint32_t value = 0;
+        if (!U32(value)) return false;
+        const auto type = static_cast<std::int32_t>(value);
+        if (type < -1 || type > 1) return false;
+        a_refOut = static_cast<MintaloomLoginType>(type);
+        return true;
+    }
+    bool Value(bool& a_refOut) {
         std::uint8_t value = 0;
         if (!U8(value) || value > 1) return false;
         a_refOut = value == 1;
@@ -92,15 +112,10 @@ private:
 
 template <class R>
 bool DecodeFields(Reader& a_refReader, R& a_refRecord) {
-    std::uint32_t loginType = 0;
-    if (!a_refReader.Text(a_refRecord.Email) || !a_refReader.Text(a_refRecord.UUID) || !a_refReader.U32(loginType)) {
-        return false;
-    }
-    const auto type = static_cast<std::int32_t>(loginType);
-    if (type < -1 || type > 1) return false;
-    a_refRecord.eLoginType = static_cast<MintaloomLoginType>(type);
-    return a_refReader.Flag(a_refRecord.DidSkipLogin) && a_refReader.Flag(a_refRecord.IsPendingAPICall) &&
-           a_refReader.Flag(a_refRecord.IsDebugUser) && a_refReader.AtEnd();
+    bool ok = true;
+    Zentor::Dino::RecordFields::ForEach<R>(
+        [&](const auto& a_field) { ok = ok && a_refReader.Value(a_refRecord.*a_field.member); });
+    return ok && a_refReader.AtEnd();
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace Mintaloom {
 
 // The byte form of the user record file. A closed format, read strictly:
 //   "ZDUR", format version (u16 LE), record type (u8 length + one of the two names below),
-//   Email and UUID (u32 LE length + UTF-8, at most MAX_TEXT_BYTES each), login type (i32 LE,
-//   -1..1), DidSkipLogin, IsPendingAPICall, IsDebugUser (one byte each, 0 or 1), nothing after.
+//   then the record's fields in the order MintaloomUser lists them: Email and UUID (u32 LE
+//   length + UTF-8, at most MAX_TEXT_BYTES each), login type (i32 LE, -1..1), DidSkipLogin,
+//   IsPendingAPICall, IsDebugUser (one byte each, 0 or 1), nothing after.
 // Anything else is unreadable; no type is ever built from a name found in the file.
 class MintaloomUserRecordFile {
 public:

@@ -7,6 +7,7 @@
 #include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -51,6 +52,27 @@ void ReplaceAll(std::string& a_strText, const std::string& a_strFrom, const std:
 }
 
 }  // namespace
+
+void ZentorDinoSyncUI::Describe(engine::TypeBuilder<ZentorDinoSyncUI>& type) {
+    type.Field("syncStartPopup", &ZentorDinoSyncUI::syncStartPopup)
+        .Field("syncingPopup", &ZentorDinoSyncUI::syncingPopup)
+        .Field("syncFailIconObj", &ZentorDinoSyncUI::syncFailIconObj)
+        .Field("syncTitleText", &ZentorDinoSyncUI::syncTitleText)
+        .Field("syncDescriptionText", &ZentorDinoSyncUI::syncDescriptionText)
+        .Field("syncingTitleText", &ZentorDinoSyncUI::syncingTitleText)
+        .Field("syncingDescriptionText", &ZentorDinoSyncUI::syncingDescriptionText)
+        .Field("continueButton", &ZentorDinoSyncUI::continueButton)
+        .Field("helpButton", &ZentorDinoSyncUI::helpButton)
+        .Field("backButton", &ZentorDinoSyncUI::backButton)
+        .Field("footballButton", &ZentorDinoSyncUI::footballButton)
+        .Field("progressSlider", &ZentorDinoSyncUI::progressSlider)
+        .Field("dinoAnimation", &ZentorDinoSyncUI::dinoAnimation)
+        .Method("OnContinueClicked", &ZentorDinoSyncUI::OnContinueClicked)
+        .Method("OnBackClicked", &ZentorDinoSyncUI::OnBackClicked)
+        .Method("OnHelpClicked", &ZentorDinoSyncUI::OnHelpClicked)
+        .Method("OnFootballClicked", &ZentorDinoSyncUI::OnFootballClicked)
+        .Method("ShowSyncProgress", &ZentorDinoSyncUI::ShowSyncProgress);
+}
 
 std::string ZentorDinoSyncUI::BouncingAnimName(int a_iIndex) { return fmt::format("{:02}_bouncing", a_iIndex); }
 std::string ZentorDinoSyncUI::BounceIdleAnimName(int a_iIndex) { return fmt::format("{:02}_idle", a_iIndex); }

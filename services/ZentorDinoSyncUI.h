@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/TypeRegistry.h"
 
 #include <string>
 
@@ -24,6 +25,8 @@ namespace Zentor::Dino {
 // and a success sequence that ends the sync.
 class ZentorDinoSyncUI : public engine::Component {
 public:
+    static void Describe(engine::TypeBuilder<ZentorDinoSyncUI>& type);
+
     static inline const std::string SYNC_TITLE_KEY = "sync_title";
     static inline const std::string SYNC_DESCRIPTION_KEY = "sync_description";
     static inline const std::string CONTINUE_KEY = "continue_text";

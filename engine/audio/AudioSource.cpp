@@ -17,7 +17,8 @@ constexpr double kEndTolerance = 1e-6;
 // The test view keeps the newest one-shots only, so a pooled source cannot grow without end.
 constexpr size_t kFiredKept = 256;
 
-std::string ClipName(const std::shared_ptr<AudioClip>& clip) { return clip ? clip->Name() : std::string(); }
+// As a transcript field: a name with a space is quoted.
+std::string ClipName(const std::shared_ptr<AudioClip>& clip) { return Transcript::Word(clip ? clip->Name() : ""); }
 
 float Clamp01(float v) {
     if (!(v > 0)) return 0;  // also NaN
@@ -74,7 +75,7 @@ bool AudioSource::IsPaused() const {
 }
 
 std::string AudioSource::SubjectName(bool ownConcerned, const OneShot* newestOneShot) const {
-    if (ownConcerned && m_clip) return m_clip->Name();
+    if (ownConcerned && m_clip) return ClipName(m_clip);
     if (newestOneShot != nullptr) return ClipName(newestOneShot->clip);
     return ClipName(m_clip);
 }
@@ -88,7 +89,7 @@ void AudioSource::Play() {
     for (auto& shot : m_oneShots) shot.paused = false;
     m_voice = Voice::Playing;
     m_position = 0;
-    Transcript::Write("audio play " + m_clip->Name() + " volume " + Transcript::Number(m_volume) + " loop " +
+    Transcript::Write("audio play " + ClipName(m_clip) + " volume " + Transcript::Number(m_volume) + " loop " +
                       (m_loop ? "1" : "0"));
 }
 
@@ -136,7 +137,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     m_oneShots.push_back({clip, volume, 0, false});
     if (m_fired.size() >= kFiredKept) m_fired.erase(m_fired.begin());
     m_fired.push_back({clip->Name(), volume});
-    Transcript::Write("audio oneshot " + clip->Name() + " volume " + Transcript::Number(volume));
+    Transcript::Write("audio oneshot " + ClipName(clip) + " volume " + Transcript::Number(volume));
 }
 
 void AudioSource::OnEnable() {

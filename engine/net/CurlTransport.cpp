@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransport.h"
 
+#include "engine/device/DeviceInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/net/WebUrl.h"
 
@@ -56,7 +57,16 @@ void RetireUncleanConnection(CURL* easy) {
     if (::poll(&idle, 1, 0) > 0) ::shutdown(socket, SHUT_RDWR);
 }
 
+std::filesystem::path& CaFileSetting() {
+    static std::filesystem::path file;
+    return file;
+}
+
 }  // namespace
+
+void CurlTransport::SetCaFile(std::filesystem::path file) { CaFileSetting() = std::move(file); }
+
+const std::filesystem::path& CurlTransport::CaFile() { return CaFileSetting(); }
 
 struct CurlTransport::Transfer {
     uint64_t id = 0;
@@ -122,6 +132,9 @@ void CurlTransport::Start(const WebTransferRequest& request) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!CaFile().empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, CaFile().c_str());
+    const std::string userAgent = "dinoglobe/" + DeviceInfo::AppVersion();
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent.c_str());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(request.timeoutSeconds));
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(connectLimit));
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.responseCap));

@@ -3,6 +3,7 @@
 #include "engine/net/WebTransport.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -18,6 +19,11 @@ public:
     ~CurlTransport() override;
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
+
+    // Certificates (PEM) trusted for every host besides the system's, for hosts with a CA of
+    // their own; empty for the system's only. Peer and host name checks stay on either way.
+    static void SetCaFile(std::filesystem::path file);
+    static const std::filesystem::path& CaFile();
 
     void Start(const WebTransferRequest& request) override;
     void Cancel(uint64_t id) override;

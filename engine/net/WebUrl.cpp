@@ -103,6 +103,15 @@ std::string WebUrl::PathOf(std::string_view url) {
     return path;
 }
 
+std::string WebUrl::Join(std::string_view base, std::string_view path) {
+    while (!base.empty() && base.back() == '/') base.remove_suffix(1);
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    std::string joined(base);
+    joined += '/';
+    joined += path;
+    return joined;
+}
+
 bool WebUrl::IsLoopback() const {
     if (m_host == "localhost" || m_host == "[::1]") return true;
     int first = -1;

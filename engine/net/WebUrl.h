@@ -17,6 +17,10 @@ public:
     // so refused URLs can still be named in the transcript.
     static std::string PathOf(std::string_view url);
 
+    // A base URL and a path joined by exactly one slash, whatever either brings
+    // ("https://h/" + "/stage/x" is "https://h/stage/x").
+    static std::string Join(std::string_view base, std::string_view path);
+
     const std::string& Scheme() const { return m_scheme; }  // lower case
     const std::string& Host() const { return m_host; }      // lower case; IPv6 in brackets
     const std::string& Path() const { return m_path; }

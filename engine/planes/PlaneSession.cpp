@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/Packages.h"
 #include "engine/planes/ArSession.h"
 #include "engine/planes/DetectedPlane.h"
 #include "engine/planes/DevicePoseDriver.h"
@@ -137,6 +138,7 @@ void CompleteOperations() {
         s.install.reset();
         if (s.support == PlaneSupport::NeedsInstallAccept) {
             s.installed = true;
+            Packages::Install(PlaneSession::kServicePackage);
             s.state = PlaneSessionState::Ready;
         } else {
             s.state = PlaneSessionState::NeedsInstall;

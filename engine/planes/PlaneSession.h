@@ -24,12 +24,16 @@ class PlaneDetector;
 //
 // Availability: CheckAvailability goes to CheckingAvailability at once and ends in the next
 // step 2 with Ready (supported, or installed), NeedsInstall or Unsupported. Install, from
-// NeedsInstall, goes to Installing and ends in the next step 2 with Ready (accepted) or
-// NeedsInstall (declined). Both hand back operations that are already done when there is
-// nothing to do. Once ready, an active ArSession makes the session SessionInitializing,
-// then SessionTracking after InitializingFrames() steps.
+// NeedsInstall, goes to Installing and ends in the next step 2 with Ready and the service
+// package installed (accepted) or NeedsInstall (declined). Both hand back operations that
+// are already done when there is nothing to do. Once ready, an active ArSession makes the
+// session SessionInitializing, then SessionTracking after InitializingFrames() steps.
 class PlaneSession {
 public:
+    // The platform's AR service package: installed with the device where plane AR is
+    // supported as is, and by an accepted install.
+    static constexpr const char* kServicePackage = "com.google.ar.core";
+
     static PlaneSessionState State();
     static PlaneSupport Support();
     static void SetSupport(PlaneSupport support);

@@ -9,6 +9,7 @@
 #include "engine/device/Permissions.h"
 #include "engine/device/Screen.h"
 #include "engine/log/Debug.h"
+#include "engine/net/CurlTransport.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
 #include "engine/planes/PlaneSession.h"
@@ -48,15 +49,18 @@ void Platform::Boot(const PlatformSettings& settings) {
     DeviceInfo::SetAppVersion(settings.appVersion);
     DeviceInfo::SetDeviceName(settings.deviceName);
     DeviceInfo::SetDeviceModel(settings.deviceModel);
+    DeviceInfo::SetFreeDiskSpaceOverride(settings.freeDiskSpaceMB);
     if (!PlaneSession::SetSupport(settings.planeAr)) {
         Debug::LogWarning("Unknown plane AR mode '" + settings.planeAr + "', using supported");
     }
-    // The platform AR service counts as installed only where the device supports it as is.
-    if (settings.planeAr == "supported") Packages::Install("com.google.ar.core");
+    // The platform AR service counts as installed only where the device supports it as is;
+    // an accepted install adds it later.
+    if (settings.planeAr == "supported") Packages::Install(PlaneSession::kServicePackage);
     AnalyticsClient::SetInitializationFrame(settings.analyticsReadyFrame);
     Reachability::Set(settings.offline ? NetworkReachability::NotReachable
                                        : NetworkReachability::ReachableViaLocalAreaNetwork);
     WebRequest::SetFrameWaitBound(settings.frameWaitBoundSeconds);
+    CurlTransport::SetCaFile(settings.caFile);
 
     TypeRegistry::Instance().Clear();
     RegisterEngineTypes(TypeRegistry::Instance());

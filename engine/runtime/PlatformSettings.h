@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,11 @@ struct PlatformSettings {
     std::string appVersion = "1.0.0";
     std::string deviceName = "Headless";
     std::string deviceModel = "Headless Tablet";
+    // What the device reports as free space; nothing: measure the persistent folder's file
+    // system (which differs from run to run).
+    std::optional<int32_t> freeDiskSpaceMB = 32768;
+    // Extra trusted certificates (PEM) for hosts with a CA of their own; empty: none.
+    std::filesystem::path caFile;
     int64_t analyticsReadyFrame = 3;
     bool offline = false;
     // The longest real time a frame waits for web transfers; zero or less: the frame's own

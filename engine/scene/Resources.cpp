@@ -112,7 +112,13 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
-std::string Resources::DescribeFile(const std::string& file) { return "content/resources/" + file; }
+std::string Resources::DescribeFile(const std::string& file) { return DescribeContentFile("resources/" + file); }
+
+std::string Resources::DescribeContentFile(const std::string& relative) {
+    std::error_code code;
+    if (std::filesystem::equivalent(Paths::ContentRoot(), DINOGLOBE_CONTENT_DIR, code)) return "content/" + relative;
+    return (Paths::ContentRoot() / relative).lexically_normal().string();
+}
 
 std::shared_ptr<Asset> Resources::LoadUntyped(const std::string& path, std::type_index type,
                                               const std::vector<std::string>& extensions, Factory factory) {

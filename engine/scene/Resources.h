@@ -61,8 +61,11 @@ public:
     static void RemoveProvider(const std::shared_ptr<ResourceProvider>& provider);
 
     static bool IsSafePath(std::string_view path);
-    // How messages name a resource file ("content/resources/UI/x.template.json").
+    // How messages name a resource file: DescribeContentFile("resources/" + file).
     static std::string DescribeFile(const std::string& file);
+    // How messages name a file under the content root: "content/scenes/x.scene.json" for
+    // the built-in content, the path read for any other root (a --content copy).
+    static std::string DescribeContentFile(const std::string& relative);
 
     static void ResetForTests();
 

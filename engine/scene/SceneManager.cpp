@@ -1,11 +1,13 @@
 #include "engine/scene/SceneManager.h"
 
+#include "engine/core/JsonSyntax.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/storage/Paths.h"
 
@@ -41,7 +43,7 @@ bool IsSceneName(const std::string& name) {
     return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-std::string SceneFile(const std::string& name) { return "content/scenes/" + name + ".scene.json"; }
+std::string SceneFile(const std::string& name) { return Resources::DescribeContentFile("scenes/" + name + ".scene.json"); }
 
 bool IsLoadedScene(const Scene* scene) {
     if (scene == nullptr) return false;
@@ -81,7 +83,7 @@ bool ReadSceneDocument(const std::string& name, Json& document, std::string& err
     text << in.rdbuf();
     document = Json::parse(text.str(), nullptr, false);
     if (document.is_discarded()) {
-        error = SceneFile(name) + ": malformed JSON";
+        error = SceneFile(name) + ": " + JsonSyntax::Error(text.str());
         return false;
     }
     return true;

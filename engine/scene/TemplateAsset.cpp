@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateAsset.h"
 
+#include "engine/core/JsonSyntax.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateBuilder.h"
@@ -11,7 +12,7 @@ std::shared_ptr<TemplateAsset> Parse(const std::string& text, const std::string&
                                      std::string& error) {
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        error = "malformed JSON";
+        error = JsonSyntax::Error(text);
         return nullptr;
     }
     if (!root.is_object()) {

@@ -12,7 +12,8 @@ namespace engine {
 class GameObject;
 class Transform;
 
-// An object template (".template.json"): one node tree, built fresh by every Instantiate.
+// An object template (".template.json"): one node tree, or a variant of another template
+// (its base plus edits, see TemplateBuilder), built fresh by every Instantiate.
 class TemplateAsset : public Asset {
 public:
     // `file` names the source in build messages.

@@ -16,6 +16,8 @@
 #include <exception>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -119,6 +121,12 @@ private:
             return nullptr;
         }
         if (node.contains("template")) return TemplateNode(node, parent, fileRoot);
+        if (fileRoot && node.contains("base")) {
+            Json tree;
+            if (!ResolveVariant(node, tree)) return nullptr;
+            m_documents.push_back(std::make_unique<Json>(std::move(tree)));
+            return Node(*m_documents.back(), parent, defaultName, true);
+        }
 
         LoadContext::ScopeGuard guard(m_context);
         std::string name = defaultName;
@@ -360,10 +368,143 @@ private:
         }
     }
 
+    // A variant file (see the header): the base's document, resolved first if it is a variant
+    // too, with the edits applied.
+    bool ResolveVariant(const Json& file, Json& tree) {
+        if (!CheckKeys(file, {"base", "edits"}, "a variant")) return false;
+        std::string path;
+        if (!ReadValue(file.at("base"), path, "variant", "base")) return false;
+        auto base = Resources::Load<TemplateAsset>(path);
+        if (base == nullptr) {
+            m_context.Error("missing base template '" + path + "'");
+            return false;
+        }
+        if (std::find(m_templateStack.begin(), m_templateStack.end(), path) != m_templateStack.end()) {
+            m_context.Error("base template '" + path + "' leads back to itself");
+            return false;
+        }
+        if (base->Root().contains("base")) {
+            m_templateStack.push_back(path);
+            LoadContext::ScopeGuard inBase(m_context);
+            m_context.MutableScope() = LoadContext::Scope{base->File(), "", nullptr, nullptr, "", ""};
+            bool resolved = ResolveVariant(base->Root(), tree);
+            m_templateStack.pop_back();
+            if (!resolved) return false;
+        } else {
+            tree = base->Root();
+        }
+        auto edits = file.find("edits");
+        if (edits == file.end()) return true;
+        if (!edits->is_array()) {
+            m_context.Error("\"edits\" must be an array, got " + codec_detail::KindOf(*edits));
+            return false;
+        }
+        bool ok = true;
+        for (const Json& edit : *edits) ok = ApplyEdit(tree, edit, path) && ok;
+        return ok;
+    }
+
+    // One edit on the copied document. The values it writes are checked when the tree is
+    // built, like those of any node.
+    bool ApplyEdit(Json& tree, const Json& edit, const std::string& basePath) {
+        if (!edit.is_object()) {
+            m_context.Error("expected an edit object, got " + codec_detail::KindOf(edit));
+            return false;
+        }
+        if (!CheckKeys(edit, {"path", "name", "active", "layer", "tag", "rect", "transform", "type", "index", "enabled",
+                              "fields", "addChildren"},
+                       "an edit")) {
+            return false;
+        }
+        std::string path = "@";
+        if (auto it = edit.find("path"); it != edit.end() && !ReadValue(*it, path, "edit", "path")) return false;
+        auto fail = [&](const std::string& message) {
+            m_context.Error("edit '" + path + "': " + message);
+            return false;
+        };
+        Json* node = FindNode(tree, path);
+        if (node == nullptr) return fail("no such node in '" + basePath + "'");
+
+        for (const char* key : {"name", "active", "layer", "tag"}) {
+            if (auto it = edit.find(key); it != edit.end()) (*node)[key] = *it;
+        }
+        for (const char* key : {"rect", "transform"}) {
+            auto it = edit.find(key);
+            if (it == edit.end()) continue;
+            const std::string quoted = "\"" + std::string(key) + "\"";
+            if (!it->is_object()) return fail(quoted + " must be an object, got " + codec_detail::KindOf(*it));
+            Json& target = (*node)[key];
+            if (!target.is_object() && !target.is_null()) return fail("the node's " + quoted + " is not an object");
+            for (auto value = it->begin(); value != it->end(); ++value) target[value.key()] = value.value();
+        }
+        if (auto it = edit.find("type"); it != edit.end()) {
+            std::string type;
+            if (!ReadValue(*it, type, "edit", "type")) return false;
+            int index = 0;
+            if (auto at = edit.find("index"); at != edit.end() && !ReadValue(*at, index, "edit", "index")) return false;
+            Json* component = FindComponent(*node, type, index);
+            if (component == nullptr) {
+                return fail(index == 0 ? "no " + type : "no " + type + " at index " + std::to_string(index));
+            }
+            if (auto enabled = edit.find("enabled"); enabled != edit.end()) (*component)["enabled"] = *enabled;
+            if (auto fields = edit.find("fields"); fields != edit.end()) {
+                if (!fields->is_object()) {
+                    return fail("\"fields\" must be an object, got " + codec_detail::KindOf(*fields));
+                }
+                for (auto value = fields->begin(); value != fields->end(); ++value) {
+                    if (value.key() == "type") return fail("\"fields\" cannot change a component's \"type\"");
+                    (*component)[value.key()] = value.value();
+                }
+            }
+        } else if (edit.contains("index") || edit.contains("enabled") || edit.contains("fields")) {
+            return fail("\"index\", \"enabled\" and \"fields\" need the component's \"type\"");
+        }
+        if (auto it = edit.find("addChildren"); it != edit.end()) {
+            if (!it->is_array()) return fail("\"addChildren\" must be an array, got " + codec_detail::KindOf(*it));
+            Json& children = (*node)["children"];
+            if (!children.is_array() && !children.is_null()) return fail("the node's \"children\" is not an array");
+            for (const Json& child : *it) children.push_back(child);
+        }
+        return true;
+    }
+
+    // "@" is the document's root, "@A/B" its child named "A", then that one's child named "B".
+    static Json* FindNode(Json& tree, std::string_view path) {
+        if (path.empty() || path.front() != '@') return nullptr;
+        Json* node = &tree;
+        for (std::string_view rest = path.substr(1); !rest.empty();) {
+            size_t slash = rest.find('/');
+            std::string_view name = rest.substr(0, slash);
+            auto children = node->find("children");
+            if (name.empty() || children == node->end() || !children->is_array()) return nullptr;
+            auto child = std::find_if(children->begin(), children->end(), [&](const Json& c) {
+                auto n = c.is_object() ? c.find("name") : c.end();
+                return n != c.end() && n->is_string() && n->get_ref<const std::string&>() == name;
+            });
+            if (child == children->end()) return nullptr;
+            node = &*child;
+            if (slash == std::string_view::npos) break;
+            rest = rest.substr(slash + 1);
+            if (rest.empty()) return nullptr;  // a trailing "/"
+        }
+        return node;
+    }
+
+    static Json* FindComponent(Json& node, const std::string& type, int index) {
+        auto components = node.find("components");
+        if (index < 0 || components == node.end() || !components->is_array()) return nullptr;
+        for (Json& component : *components) {
+            auto t = component.is_object() ? component.find("type") : component.end();
+            if (t != component.end() && *t == type && index-- == 0) return &component;
+        }
+        return nullptr;
+    }
+
     LoadContext& m_context;
     std::vector<PendingFields> m_pending;
     std::vector<std::string> m_templateStack;
     std::vector<std::shared_ptr<TemplateAsset>> m_held;  // the JSON the pending reads point into
+    std::vector<std::unique_ptr<Json>> m_documents;       // and the variants' resolved trees
 };
 
 void LogErrors(const LoadContext& context) {

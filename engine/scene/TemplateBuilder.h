@@ -28,6 +28,19 @@ class Transform;
 // A node with "rect" gets a RectTransform. Reference paths ("@A/B") start at the root of the
 // file they are written in; a "set" entry's "path" starts at the nested template's root.
 // Fields are read once every object of the tree exists.
+//
+// A template file may instead be a variant, its base plus edits:
+//           { "base": "dino-login-ui-phone",
+//             "edits": [ { "path": "@Panel/Title", "name", "active", "layer", "tag",
+//                          "rect" | "transform": { only the keys that change },
+//                          "type": "Text", "index": 0, "enabled", "fields": { ... },
+//                          "addChildren": [ node, ... ] } ] }
+// Its tree is a copy of the base's document (the base may be a variant too) with the edits
+// applied in order: an edit's path names nodes of that document by their "name"s, "rect",
+// "transform" and "fields" are merged into the node's, "type" (with "index", the n-th of that
+// type, from 0) picks one of the node's components, "addChildren" appends. The copy then
+// builds as a file of its own, exactly as a full copy of it would. An edit whose node or
+// component is not in the base is an error of the variant's file.
 class TemplateBuilder {
 public:
     // Builds `asset` under `parent` (null: a root of the active scene) and wakes it; writes

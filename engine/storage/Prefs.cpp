@@ -82,11 +82,17 @@ bool Storable(std::string_view key, const Value& value) {
 
 void Store(std::string_view key, Value value) {
     if (!Storable(key, value)) return;
-    if (Transcript::HasSinks()) {
-        Transcript::Write(fmt::format("prefs set {} {}", Transcript::Escape(key), Text(value)));
-    }
     auto& values = State().values;
     auto it = values.find(key);
+    if (Transcript::HasSinks()) {
+        // A long text is written as what changed: the whole value is reprinted on every set.
+        const std::string* text = std::get_if<std::string>(&value);
+        const std::string* before = it != values.end() ? std::get_if<std::string>(&it->second) : nullptr;
+        std::string shown = text == nullptr ? Text(value)
+                                            : Transcript::Value(*text, before != nullptr ? std::optional<std::string_view>(*before)
+                                                                                         : std::nullopt);
+        Transcript::Write(fmt::format("prefs set {} {}", Transcript::Escape(key), shown));
+    }
     if (it == values.end()) {
         values.emplace(std::string(key), std::move(value));
         State().dirty = true;

@@ -58,7 +58,7 @@ bool IsDrawnCanvasChild(const GameObject& object) {
     return canvas != nullptr && canvas->IsDrawn();
 }
 
-std::string Describe(const GameObject& o) {
+std::string Describe(const GameObject& o, bool withRect) {
     std::string line = o.Name();
     bool interactable = UiQuery::IsInteractable(o);
     std::vector<std::string> tags;
@@ -85,21 +85,22 @@ std::string Describe(const GameObject& o) {
         line += ' ';
         line += Quote(text->GetText());
     }
+    if (withRect) line += ' ' + UiQuery::RectText(o.GetRectTransform()->ScreenRect());
     return line;
 }
 
 // Lines of an object and its shown descendants; an object shows when it is visible or
 // something below it is.
-void Dump(const GameObject& o, int depth, std::vector<std::string>& out) {
+void Dump(const GameObject& o, int depth, bool withRects, std::vector<std::string>& out) {
     if (!o.ActiveInHierarchy() || CanvasGroup::EffectiveAlpha(o) <= 0) return;
     Canvas* canvas = o.GetComponent<Canvas>();
     if (canvas != nullptr && !canvas->IsDrawn()) return;
     std::vector<std::string> below;
     for (Transform* child : o.GetTransform()->Children()) {
-        if (!child->GetGameObject()->IsDestroyed()) Dump(*child->GetGameObject(), depth + 1, below);
+        if (!child->GetGameObject()->IsDestroyed()) Dump(*child->GetGameObject(), depth + 1, withRects, below);
     }
     if (below.empty() && !UiQuery::IsVisible(o)) return;
-    out.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + Describe(o));
+    out.push_back(std::string(static_cast<size_t>(depth) * 2, ' ') + Describe(o, withRects));
     out.insert(out.end(), below.begin(), below.end());
 }
 
@@ -167,7 +168,17 @@ TappableResult UiQuery::FindTappable(std::string_view nameOrPath) {
     return result;
 }
 
-std::string UiQuery::DumpVisibleTree() {
+std::string UiQuery::RectText(const Rect& rect) {
+    auto number = [](float value) {
+        std::string text = fmt::format("{:.1f}", value);
+        if (text.ends_with(".0")) text.resize(text.size() - 2);
+        return text == "-0" ? std::string("0") : text;
+    };
+    return fmt::format("{{x={} y={} w={} h={}}}", number(rect.x), number(rect.y), number(rect.width),
+                       number(rect.height));
+}
+
+std::string UiQuery::DumpVisibleTree(bool withRects) {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Canvas::AllEnabled()) {
         if (canvas->IsRootCanvas() && canvas->IsDrawn()) roots.push_back(canvas);
@@ -175,7 +186,7 @@ std::string UiQuery::DumpVisibleTree() {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return Canvas::CompareDrawOrder(*a, *b) < 0; });
     std::vector<std::string> lines;
-    for (Canvas* canvas : roots) Dump(*canvas->GetGameObject(), 0, lines);
+    for (Canvas* canvas : roots) Dump(*canvas->GetGameObject(), 0, withRects, lines);
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
     return out;

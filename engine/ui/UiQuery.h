@@ -52,8 +52,11 @@ public:
     //     PlayButton [button]
     //       Label "Play"
     // with [button], [toggle on|off], [slider V], [input], "not interactable" where it applies,
-    // and texts quoted (newlines as \n).
-    static std::string DumpVisibleTree();
+    // and texts quoted (newlines as \n); with rects, each line ends with the object's screen
+    // rectangle as RectText gives it.
+    static std::string DumpVisibleTree(bool withRects = false);
+    // "{x=1100 y=490 w=200 h=100}": the lower left corner and the size, in screen pixels.
+    static std::string RectText(const Rect& rect);
 };
 
 }  // namespace engine

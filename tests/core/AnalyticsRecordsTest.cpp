@@ -110,6 +110,135 @@ TEST_F(AnalyticsRecordsTest, EachRecordHasItsEventNameAndKeysAndIsEmptyUntilToBe
     }
 }
 
+// Every property of every record with a value of its own, as the analytics client gets it:
+// the kind of each value ("s" text, "f" float, "i" integer, "b" flag) is part of what is sent.
+TEST_F(AnalyticsRecordsTest, EveryRecordSendsEachPropertyAsItsKindOfValue) {
+    auto sent = [](const DinoAnalyticsData& a_refRecord) {
+        std::string text;
+        for (const auto& [key, value] : Helper::ConvertDictionaryToAnalyticsValue(a_refRecord.GetData())) {
+            const char* kinds[] = {"-", "s", "f", "d", "i", "u", "b"};
+            text += key + "=" + kinds[value.index()] + AnalyticsClient::ToJson(value).dump() + " ";
+        }
+        return text;
+    };
+
+    DinoExploreModeAnalyticsData explore;
+    explore.SetSendEvent(true);
+    explore.ListOfMarkerIDsScanned = {3, 11};
+    explore.TimeSpendInMinutes = 1.5f;
+    EXPECT_EQ(sent(explore),
+              "explore_mode_markers_scanned=s\"3,11\" explore_mode_marker_count=i2 "
+              "explore_mode_time_spent=f1.5 ");
+
+    DinoLockModeAnalyticsData lockMode;
+    lockMode.SetSendEvent(true);
+    lockMode.ListOfModelIDsSeen = {12, 13};
+    lockMode.ListOfTimeSpentPerModel = {0.5f};
+    lockMode.ListOfWhereUserCameFrom = {DinoGameStates::Explore, DinoGameStates::Catalogue};
+    int count = 0;
+    for (auto* list : {&lockMode.ListOfRoarAudioHeardPerModel, &lockMode.ListOfGruntAudioHeardPerModel,
+                       &lockMode.ListOfWalkTapsPerModel, &lockMode.ListOfAboutMeTabClickedCount,
+                       &lockMode.ListOfLengthTabClickedCount, &lockMode.ListOfHeightTabClickedCount,
+                       &lockMode.ListOfWeightTabClickedCount, &lockMode.ListOfPronunciationTabClickedCount,
+                       &lockMode.ListOfDietTabClickedCount, &lockMode.ListOfFunFactsTabClickedCount,
+                       &lockMode.ListOfAudiosTabClickedCount, &lockMode.ListOfWalkTabClickedCount,
+                       &lockMode.ListOfCountOfFunFactsFoundAndClicked}) {
+        list->push_back(++count);
+    }
+    lockMode.IsMaximised = true;
+    lockMode.TimeSpendInMinutes = 2.5f;
+    EXPECT_EQ(sent(lockMode),
+              "lock_mode_models_seen=s\"12,13\" lock_mode_models_seen_count=i2 "
+              "lock_mode_time_spent_on_models=s\"0.5\" lock_mode_came_from=s\"Explore,Catalogue\" "
+              "lock_mode_roar_heard_count=s\"1\" lock_mode_grunt_heard_count=s\"2\" "
+              "lock_mode_walk_taps_count=s\"3\" lock_mode_about_me_tab_count=s\"4\" "
+              "lock_mode_length_tab_count=s\"5\" lock_mode_height_tab_count=s\"6\" "
+              "lock_mode_weight_tab_count=s\"7\" lock_mode_diet_tab_count=s\"9\" "
+              "lock_mode_pronunciation_tab_count=s\"8\" lock_mode_funfacts_tab_count=s\"10\" "
+              "lock_mode_audios_tab_count=s\"11\" lock_mode_walk_tab_count=s\"12\" "
+              "lock_mode_funfacts_found=s\"13\" lock_mode_is_maximised=btrue lock_mode_time_spent=f2.5 ");
+
+    DinoCatalogueModeAnalytics catalogue;
+    catalogue.SetSendEvent(true);
+    catalogue.ListOfModelIDsClickedForAR = {4};
+    catalogue.ListOfModelSuccessfullyFoundInAR = {true};
+    catalogue.ListOfModelIDsClickedForDetails = {5, 6};
+    catalogue.ListOfTimeSpentPerModelInDetailView = {0.25f, 1};
+    catalogue.ListOfTimeSpentToFindModelInAR = {0.75f};
+    catalogue.TimeSpendInMinutes = 3.5f;
+    EXPECT_EQ(sent(catalogue),
+              "catalogue_mode_models_clicked_for_ar=s\"4\" catalogue_mode_models_clicked_for_ar_count=i1 "
+              "catalogue_mode_models_success_in_ar=s\"True\" catalogue_mode_models_details_seen=s\"5,6\" "
+              "catalogue_mode_models_details_seen_count=i2 "
+              "catalogue_mode_time_spent_in_details=s\"0.25,1\" "
+              "catalogue_mode_time_spent_to_find_model_in_ar=s\"0.75\" catalogue_mode_time_spent=f3.5 ");
+
+    DinoStoryModeAnalytics story;
+    story.SetSendEvent(true);
+    story.ListOfStoryIDsStarted = {1, 2};
+    story.ListOfStoryIDsCompleted = {1};
+    story.ListOfCurrentStoryIDs = {2};
+    story.ListOfNumberOfInteractionsShown = {4};
+    story.ListOfNumberOfWrongInteractions = {5};
+    story.ListOfNumberOfInteractionsSolved = {6};
+    story.ListOfNumberOfInteractionsSkipped = {7};
+    story.TimeTakenPerStory = {0.5f};
+    story.ListOfNumberofARInteractionsShown = {8};
+    story.ListOfNumberofARInteractionsSolved = {9};
+    story.ListOfTimeTakenPerARInteraction = {1.25f};
+    story.TimeSpendInMinutes = 4.5f;
+    EXPECT_EQ(sent(story),
+              "story_mode_story_ids_started=s\"1,2\" story_mode_stories_started_count=i2 "
+              "story_mode_story_ids_completed=s\"1\" story_mode_stories_completed_count=i1 "
+              "story_mode_current_stories=s\"2\" story_mode_interactions_shown=s\"4\" "
+              "story_mode_interactions_wrong=s\"5\" story_mode_interactions_solved=s\"6\" "
+              "story_mode_interactions_skipped=s\"7\" story_mode_time_spent_in_story=s\"0.5\" "
+              "story_mode_ar_interactions_shown=s\"8\" story_mode_ar_interactions_solved=s\"9\" "
+              "story_mode_time_spent_to_find_model_in_ar=s\"1.25\" story_mode_time_spent=f4.5 ");
+
+    DinoStoryModeDeepDiveAnalytics deepDive;
+    deepDive.StoryCutInteractionStartedCounter = 3;
+    deepDive.StoryCutInteractionSuccessCounter = 2;
+    deepDive.StoryCutInteractionFailureCounter = 1;
+    EXPECT_EQ(sent(deepDive),
+              "story_mode_deepdive_cut_interaction_started=i3 "
+              "story_mode_deepdive_cut_interaction_success=i2 "
+              "story_mode_deepdive_cut_interaction_failed=i1 ");
+
+    DinoARKitModeAnalyticsData arkit;
+    arkit.SetSendEvent(true);
+    arkit.TimeSpendInMinutes = 5.5f;
+    arkit.ListOfModelIDsSeen = {7, 7};
+    arkit.FeedMeIconClickCount = 1;
+    arkit.LengthIconClickCount = 2;
+    arkit.HeightIconClickCount = 3;
+    arkit.FreeWalkIconClickCount = 4;
+    arkit.SnapshotClicked = 5;
+    EXPECT_EQ(sent(arkit),
+              "arkit_mode_models_seen=s\"7,7\" arkit_mode_models_seen_count=i2 "
+              "arkit_mode_feed_icon_count=i1 arkit_mode_length_icon_count=i2 "
+              "arkit_mode_hheight_icon_count=i3 arkit_mode_walk_icon_count=i4 "
+              "arkit_mode_snapshot_count=i5 arkit_mode_time_spent=f5.5 ");
+
+    DinoSessionInfoAnalyticsData session;
+    session.SetSendEvent(true);
+    session.TimeSpendInMinutes = 6.5f;
+    session.ExplorePlayed = true;
+    session.CataloguePlayed = true;
+    session.ARKitModePlayed = true;
+    session.IsARKitSupported = true;
+    session.UpdateLifeTimeExploreMarkersTracked();
+    session.UpdateLifeTimeCatalogueModelsSeen();
+    session.UpdateLifeTimeCatalogueModelsSeen();
+    EXPECT_EQ(sent(session),
+              "session_length=f6.5 explore_played=btrue stories_played=bfalse catalogue_played=btrue "
+              "lockmode_played=bfalse arkitmode_played=btrue lifetime_explore_markers_tracked=i1 "
+              "lifetime_explore_models_tracked=i0 lifetime_stories_started=i0 "
+              "lifetime_stories_completed=i0 lifetime_stories_interactions_solved=i0 "
+              "lifetime_catalogue_models_unlocked=i0 lifetime_catalogue_models_seen=i2 "
+              "arkit_supported=btrue ");
+}
+
 TEST_F(AnalyticsRecordsTest, LockModeListsArePerModelAndJoinedWithoutSpaces) {
     DinoLockModeAnalyticsData record;
     record.SetSendEvent(true);

@@ -172,7 +172,7 @@ TEST_F(AudioManagerTest, ANewVoiceOverCutsTheOldAndForgetsItsPause) {
 
     m_manager->PlayVoiceOverAudio(second, 0.1f, true);
     EXPECT_EQ(m_manager->GetRefVoiceOverClip(), second);
-    EXPECT_EQ(transcript.back(), "audio play Dino Click volume 0.1 loop 0");
+    EXPECT_EQ(transcript.back(), "audio play \"Dino Click\" volume 0.1 loop 0");
     m_manager->PauseVoiceOverAudio();
     m_manager->PlayVoiceOverAudio(second, 0.1f, true);  // the same clip starts over
     const size_t lines = transcript.size();

@@ -2,9 +2,6 @@
 
 #include "app/AppTypes.h"
 #include "core/ARSessionCheckAvailability.h"
-#include "core/CoreFlowTypes.h"
-#include "core/CoreRegistrations.h"
-#include "core/CoreTypes.h"
 #include "core/DinoDataHandler.h"
 #include "core/FontUpdater.h"
 #include "core/GameConfig.h"

@@ -19,6 +19,14 @@ protected:
 
     static UnorderedJson Parse(const std::string& a_strText) { return UnorderedJson::parse(a_strText); }
 
+    // As a table row is read: the record starts with the table's key.
+    template <class JsonType>
+    static DinoData Read(const JsonType& a_jRow, const std::string& a_strKey) {
+        DinoData data(a_strKey);
+        RecordFields::Read(a_jRow, data);
+        return data;
+    }
+
     static DinoData FullRecord() {
         DinoData data("Rex");
         data.UniqueID = 7;
@@ -38,7 +46,7 @@ protected:
 };
 
 TEST_F(DinoDataTest, AbsentMembersKeepTheDefaults) {
-    DinoData data = DinoData::FromJson(Parse("{}"), "Rex");
+    DinoData data = Read(Parse("{}"), "Rex");
     EXPECT_EQ(data.ModelKey, "Rex");
     EXPECT_EQ(data.UniqueID, 1);
     EXPECT_EQ(data.Title, "");
@@ -58,7 +66,7 @@ TEST_F(DinoDataTest, AbsentMembersKeepTheDefaults) {
 }
 
 TEST_F(DinoDataTest, PresentObjectsStartFromTheirOwnEmptyDefaults) {
-    DinoData data = DinoData::FromJson(
+    DinoData data = Read(
         Parse(R"({"ModelKey":"Other","LMData":{"LocalPos":{"x":2}},"ARData":[{"MarkerName":"m"},7,{"TRSData":{}}],)"
               R"("WeightAnswers":{"WrongAnswers":["3",4,"5"]},"Category":"Water","UniqueID":2.0,"Length":"long"})"),
         "Rex");
@@ -75,7 +83,7 @@ TEST_F(DinoDataTest, PresentObjectsStartFromTheirOwnEmptyDefaults) {
 }
 
 TEST_F(DinoDataTest, RecordRoundTripsInTableOrder) {
-    Json json = FullRecord().ToJson();
+    Json json = RecordFields::ToJson(FullRecord());
     std::vector<std::string> members;
     for (const auto& [name, value] : json.items()) members.push_back(name);
     EXPECT_EQ(members, (std::vector<std::string>{
@@ -90,8 +98,8 @@ TEST_F(DinoDataTest, RecordRoundTripsInTableOrder) {
     EXPECT_EQ(json["ARData"].dump(),
               R"([{"MarkerName":"dinonorth_3","TRSData":{"LocalPos":{"x":0.1,"y":0.2,"z":0.3},)"
               R"("LocalRot":{"x":0.0,"y":180.0,"z":0.0},"LocalScaleFactor":0.05}}])");
-    DinoData back = DinoData::FromJson(json, "ignored");
-    EXPECT_EQ(back.ToJson().dump(), json.dump());
+    DinoData back = Read(json, "ignored");
+    EXPECT_EQ(RecordFields::ToJson(back).dump(), json.dump());
     EXPECT_EQ(back.Category, DinoCategory::Air);
     EXPECT_FLOAT_EQ(back.GetLMScale(), 1.25f);
 }

@@ -220,7 +220,7 @@ TEST_F(DinoGameControllerTest, OpeningTheCloseUpPlaysTheDetailClickAsVoiceOver) 
     Prefs::SetInt("DinoOldOrNewGlobe", 1);
     DinoGameController* controller = StartController({{"LockMode", DinoGameStates::LockMode}});
     controller->LoadLockModeForDinoModel("dinonorth_3", "Stegosaurus", DinoGameStates::Explore);
-    EXPECT_TRUE(HasTranscript("audio play Dino Detail Click volume 1 loop 0"));
+    EXPECT_TRUE(HasTranscript("audio play \"Dino Detail Click\" volume 1 loop 0"));
 }
 
 TEST_F(DinoGameControllerTest, TheSessionEventCountsOnlyTheMinutesSinceTheLastReturn) {

@@ -61,8 +61,8 @@ TEST_F(FontUpdaterTest, WithoutAMappingEveryLanguageUsesTheDefaults) {
     EXPECT_EQ(FontUpdater::FontMappingData(), nullptr);
     EXPECT_EQ(Name(FontUpdater::CurrentSelectedLanguageFontNunitoBold()), "Nunito-Bold SDF");
     EXPECT_EQ(Lines(engine::LogLevel::Error),
-              std::vector<std::string>{"content/resources/DinoFontMappingData.json: expected an object with the array "
-                                       "\"AllFontsMap\""});
+              std::vector<std::string>{(dataDir / "own-content/resources/DinoFontMappingData.json").string() +
+                                       ": expected an object with the array \"AllFontsMap\""});
 }
 
 TEST_F(FontUpdaterTest, RolesByDefaultName) {

@@ -233,8 +233,8 @@ TEST_F(LanguageContentTest, EveryBundleCarriesTheEnglishTablesAndEveryVoiceOver)
             const std::shared_ptr<DinoData>* found = dinoTable.Find(key);
             ASSERT_NE(found, nullptr);
             const DinoData& record = **found;
-            Json shared = record.ToJson();
-            Json englishShared = english->ToJson();
+            Json shared = RecordFields::ToJson(record);
+            Json englishShared = RecordFields::ToJson(*english);
             for (const std::string& field : kTranslatedFields) {
                 if (!englishShared[field].get<std::string>().empty()) {
                     EXPECT_FALSE(shared[field].get<std::string>().empty()) << field;

@@ -89,7 +89,7 @@ TEST_P(AudioTimingTest, OneSecondClipEndsInItsThirtiethFrame) {
     Frame();
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_FALSE(source->IsPaused());
-    EXPECT_EQ(m_lines, std::vector<std::string>{"audio play Dino Click volume 1 loop 0"});
+    EXPECT_EQ(m_lines, std::vector<std::string>{"audio play \"Dino Click\" volume 1 loop 0"});
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeScales, AudioTimingTest, ::testing::Values(1.0f, 0.0f));
@@ -121,8 +121,8 @@ TEST_P(AudioResumeTest, ResumeContinuesWherePaused) {
     EXPECT_TRUE(source->IsPlaying());
     Frame();
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_EQ(m_lines, (std::vector<std::string>{"audio play Dino Click volume 0.5 loop 0", "audio pause Dino Click",
-                                                 "audio resume Dino Click"}));
+    EXPECT_EQ(m_lines, (std::vector<std::string>{"audio play \"Dino Click\" volume 0.5 loop 0", "audio pause \"Dino Click\"",
+                                                 "audio resume \"Dino Click\""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AudioResumeTest,

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -133,6 +134,52 @@ TEST_F(BundleTest, DamagedArchivesAreRefused) {
         EXPECT_FALSE(BundleArchive::FromBytes(bytes, &error)) << label;
         EXPECT_FALSE(error.empty()) << label;
     }
+}
+
+TEST_F(BundleTest, ABundleZippedThroughAPipeOpensAndTheReaderSaysWhyDamageIsRefused) {
+    // The zip tool writing to a pipe cannot seek back: sizes and CRCs follow the data.
+    for (const auto& [name, bytes] : kFiles) ASSERT_TRUE(AtomicFile::Write(m_dir / "src" / name, bytes));
+    const std::string command = "cd '" + (m_dir / "src").string() +
+                                "' && zip -q -r - DinoModelHash.txt audio | cat > '" + (m_dir / "piped.zip").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "needs the zip tool (scripts/install-deps)";
+    std::string error;
+    auto piped = BundleArchive::FromFile(m_dir / "piped.zip", &error);
+    ASSERT_TRUE(piped) << error;
+    EXPECT_EQ(piped->AssetNames(), (std::vector<std::string>{"DinoModelHash.txt", "audio/roar.clip.json",
+                                                              "audio/step.clip.json", "audio/step.txt"}));
+    EXPECT_EQ(piped->Read("audio/roar"), kFiles.at("audio/roar.clip.json"));
+
+    // A local header that names another entry than its central record, and a flipped data
+    // byte, are still refused, each with its reason.
+    const std::string good = Pack(kFiles);
+    std::string renamed = good;
+    renamed[30] = 'X';  // the first local header's name
+    std::string flipped = good;
+    size_t data = 30 + std::string("DinoAdventuresContent.txt").size() + 2;
+    flipped[data] = static_cast<char>(flipped[data] ^ 0x55);
+    EXPECT_FALSE(BundleArchive::FromBytes(renamed, &error));
+    EXPECT_EQ(error, "damaged archive: local header of DinoAdventuresContent.txt names another entry");
+    EXPECT_FALSE(BundleArchive::FromBytes(flipped, &error));
+    EXPECT_EQ(error.rfind("damaged archive: ", 0), 0u) << error;
+    EXPECT_NE(error.find("(DinoAdventuresContent.txt)"), std::string::npos) << error;
+}
+
+TEST_F(BundleTest, PackedEntriesAreRegularFilesReadableByAll) {
+    const std::string bytes = Pack(kFiles);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    ASSERT_NE(archive, nullptr);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        ASSERT_EQ(zip_file_get_external_attributes(archive, static_cast<zip_uint64_t>(i), 0, &system, &attributes), 0);
+        EXPECT_EQ(system, ZIP_OPSYS_UNIX);
+        EXPECT_EQ(attributes >> 16, 0100644u) << zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
+    }
+    zip_discard(archive);
+    zip_error_fini(&error);
 }
 
 TEST_F(BundleTest, ArchivesWithUnsafeEntryNamesAreRefusedWhole) {

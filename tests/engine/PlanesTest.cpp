@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/Packages.h"
 #include "engine/device/Screen.h"
 #include "engine/planes/ArSession.h"
 #include "engine/planes/DetectedPlane.h"
@@ -91,9 +92,14 @@ TEST_P(PlaneAvailabilityTest, SettingDecidesTheStateSequence) {
     }
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::Installing);
     EXPECT_FALSE(install->IsDone());
+    Packages::Reset();
     Step();
     EXPECT_TRUE(install->IsDone());
     EXPECT_EQ(PlaneSession::State(), c.afterInstall);
+    // What the app's support test asks for: an accepted install leaves the device as a
+    // supported one is.
+    EXPECT_EQ(Packages::GetPackageInfo(PlaneSession::kServicePackage).Found(), c.afterInstall == PlaneSessionState::Ready);
+    Packages::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(

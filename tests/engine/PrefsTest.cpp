@@ -271,6 +271,27 @@ TEST_F(PrefsTest, TranscriptAndDirtyTracking) {
                                                       "prefs delete Count", "prefs clear"}));
 }
 
+TEST_F(PrefsTest, ALongValueIsWrittenAsWhatChangedAndListedWhole) {
+    Prefs::Load();
+    const std::string padding(120, 'p');
+    const std::string first = R"({"pad":")" + padding + R"(","dinos":{"Rex":{"IsReady":false},"Tops":{"IsReady":false}},"gone":1})";
+    const std::string second = R"({"pad":")" + padding + R"(","dinos":{"Rex":{"IsReady":true},"Tops":{"IsReady":false}},"new":[1,2]})";
+    const std::string text(150, 'x');
+    Prefs::SetString("Record", first);
+    Prefs::SetString("Record", second);
+    Prefs::SetString("Record", second);
+    Prefs::SetString("Text", text);
+    Prefs::SetString("Text", text + "y");
+    EXPECT_EQ(m_transcript,
+              (std::vector<std::string>{
+                  fmt::format("prefs set Record [{} bytes] {{\"pad\":\"{}...", first.size(), std::string(92, 'p')),
+                  fmt::format("prefs set Record [{} bytes] dinos.Rex.IsReady=true new=[1,2] -gone", second.size()),
+                  fmt::format("prefs set Record [{} bytes] unchanged", second.size()),
+                  fmt::format("prefs set Text [150 bytes] {}...", std::string(100, 'x')),
+                  fmt::format("prefs set Text [151 bytes] {}...", std::string(100, 'x'))}));
+    EXPECT_EQ(Prefs::ValueText("Record"), second) << "the listing keeps values whole";
+}
+
 TEST_F(PrefsTest, SetsWhoseBytesCouldNotComeBackAreRefusedAndTheOldValueKept) {
     Prefs::SetString("Name", "Grüße");
     ASSERT_TRUE(Prefs::Save());

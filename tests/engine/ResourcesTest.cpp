@@ -125,7 +125,10 @@ TEST_F(ResourcesFixture, ExtensionsAreTriedInOrderAndAByteOrderMarkIsDropped) {
 
 TEST_F(ResourcesFixture, AFileThatCannotBeReadAsItsTypeIsLoud) {
     EXPECT_EQ(Resources::Load<TemplateAsset>("Broken/bad"), nullptr);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"content/resources/Broken/bad.template.json: malformed JSON"}));
+    ASSERT_EQ(m_log.size(), 1u);
+    const std::string file =
+        (std::filesystem::path(kFixtures) / "resources/Broken/bad.template.json").lexically_normal().string();
+    EXPECT_TRUE(m_log[0].starts_with(file + ": malformed JSON at line 2, column 1: ")) << m_log[0];
 }
 
 TEST_F(ResourcesFixture, LoadAllListsAFolderAndBelowSortedByPath) {
@@ -217,7 +220,9 @@ TEST_F(ResourcesFixture, AProviderAnswersBeforeTheBuiltInFolder) {
     EXPECT_EQ(Resources::Load<TextAsset>("Texts/both")->Text(), "from txt");
     EXPECT_EQ(Resources::LoadAll<TemplateAsset>("UI").size(), 4u);
     EXPECT_EQ(Resources::Load<TemplateAsset>("Bundle/only"), nullptr);
-    EXPECT_EQ(m_log, (std::vector<std::string>{"bundle test: Bundle/only.template.json: malformed JSON"}));
+    ASSERT_EQ(m_log.size(), 1u);
+    EXPECT_TRUE(m_log[0].starts_with("bundle test: Bundle/only.template.json: malformed JSON at line 1, column 3: "))
+        << m_log[0];
     Resources::RemoveProvider(provider);
     EXPECT_EQ(Resources::Load<TextAsset>("Texts/hello")->Text(), "hello text");
     EXPECT_EQ(builtIn->Text(), "hello text");  // what was held stays valid

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ namespace {
 using namespace engine;
 
 const char* const kFixtures = DINOGLOBE_CONTENT_DIR "/../tests/engine/fixtures";
+
+// Messages name the file read: here, under the fixtures folder.
+std::string FixtureFile(const std::string& relative) {
+    return (std::filesystem::path(kFixtures) / relative).lexically_normal().string();
+}
 
 std::vector<std::string> g_calls;  // lifecycle calls in order
 
@@ -238,7 +244,8 @@ TEST_F(SceneFixture, UnknownFieldNamesFileAndNodeAndBuildsNothing) {
     EXPECT_EQ(built, nullptr);
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_EQ(m_log[0],
-              "content/resources/UI/broken-field.template.json: node Root/Panel/Button: unknown field 'onClik' of Button");
+              FixtureFile("resources/UI/broken-field.template.json") +
+                  ": node Root/Panel/Button: unknown field 'onClik' of Button");
     EXPECT_EQ(RootCount(), 0u);
     EXPECT_TRUE(m_transcript.empty());
 }
@@ -249,7 +256,7 @@ TEST_F(SceneFixture, BrokenContentIsLoudReturnsNullAndWakesNothing) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"name": "A", "children": [)", "test.template.json: malformed JSON"},
+        {R"({"name": "A", "children": [)", "test.template.json: malformed JSON at line 1, column 28"},
         {R"([1, 2])", "test.template.json: a template is one node object"},
         {R"({"name": "A", "components": [{"type": "Probe", "count": "three"}]})",
          "test.template.json: node A: field 'count' of Probe: expected an integer, got a string"},
@@ -322,7 +329,8 @@ TEST_F(SceneFixture, BrokenContentIsLoudReturnsNullAndWakesNothing) {
 TEST_F(SceneFixture, ATemplateThatContainsItselfFailsInsteadOfRecursing) {
     EXPECT_EQ(Instantiate("Loop/self"), nullptr);
     ASSERT_EQ(m_log.size(), 1u);
-    EXPECT_EQ(m_log[0], "content/resources/Loop/self.template.json: node Loop: template 'Loop/self' contains itself");
+    EXPECT_EQ(m_log[0],
+              FixtureFile("resources/Loop/self.template.json") + ": node Loop: template 'Loop/self' contains itself");
 }
 
 TEST_F(SceneFixture, ReferencesAreSetBeforeAnyAwakeAndWakesRunInPreOrder) {
@@ -508,8 +516,8 @@ TEST_F(SceneFixture, ACheckReportsErrorsWithoutLoggingAndWakesNothing) {
     auto broken = Resources::Load<TemplateAsset>("UI/broken-field");
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(TemplateBuilder::CheckTemplate(*broken),
-              (std::vector<std::string>{"content/resources/UI/broken-field.template.json: node Root/Panel/Button: "
-                                        "unknown field 'onClik' of Button"}));
+              (std::vector<std::string>{FixtureFile("resources/UI/broken-field.template.json") +
+                                        ": node Root/Panel/Button: unknown field 'onClik' of Button"}));
     EXPECT_TRUE(TemplateBuilder::CheckTemplate(*Resources::Load<TemplateAsset>("UI/panel")).empty());
     EXPECT_TRUE(m_log.empty());
     EXPECT_TRUE(m_transcript.empty());
@@ -657,7 +665,8 @@ TEST_F(SceneFixture, AMissingSceneFailsClearlyAndTearsNothingDown) {
     Frame();
     EXPECT_TRUE(operation->IsDone());
     EXPECT_TRUE(operation->Failed());
-    EXPECT_EQ(m_log, (std::vector<std::string>{"Scene 'Nowhere' not found (content/scenes/Nowhere.scene.json)"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{"Scene 'Nowhere' not found (" + FixtureFile("scenes/Nowhere.scene.json") +
+                                               ")"}));
     EXPECT_TRUE(Ref<GameObject>(survivor).IsAlive());
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Untitled"}));
     EXPECT_TRUE(m_transcript.empty());
@@ -667,8 +676,8 @@ TEST_F(SceneFixture, ASceneWithABrokenNodeFailsAndLeavesNoSceneBehind) {
     auto operation = SceneManager::LoadSceneAsync("BadType", LoadSceneMode::Additive);
     Frame();
     EXPECT_TRUE(operation->Failed());
-    EXPECT_EQ(m_log, (std::vector<std::string>{
-                         "content/scenes/BadType.scene.json: node Broken/Deep: unknown component type 'Missing'"}));
+    EXPECT_EQ(m_log, (std::vector<std::string>{FixtureFile("scenes/BadType.scene.json") +
+                                               ": node Broken/Deep: unknown component type 'Missing'"}));
     EXPECT_FALSE(SceneManager::IsLoaded("BadType"));
     EXPECT_TRUE(g_calls.empty());
     Frame();
@@ -717,12 +726,12 @@ TEST_F(SceneFixture, AComponentDestroyedInTheSceneStepGoesOnceWithItsScene) {
 TEST_F(SceneFixture, ASingleLoadThatCannotBuildChangesNothing) {
     struct Case {
         const char* scene;
-        const char* error;
+        std::string error;
     };
     const Case cases[] = {
-        {"BadType", "content/scenes/BadType.scene.json: node Broken/Deep: unknown component type 'Missing'"},
-        {"BadRef",
-         "content/scenes/BadRef.scene.json: node Holder: field 'peer' of Probe: unresolved reference '@Nobody'"},
+        {"BadType", FixtureFile("scenes/BadType.scene.json") + ": node Broken/Deep: unknown component type 'Missing'"},
+        {"BadRef", FixtureFile("scenes/BadRef.scene.json") +
+                       ": node Holder: field 'peer' of Probe: unresolved reference '@Nobody'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);

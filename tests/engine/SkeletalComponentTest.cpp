@@ -353,8 +353,8 @@ TEST_F(SkeletalComponentTest, BadSkeletonFileLogsItsNameAndGivesNull) {
         const char* problem;
     };
     const Case cases[] = {
-        {"Pictures/broken", "content/resources/Pictures/broken.skel.json", "bones[1].parent"},
-        {"Pictures/garbled", "content/resources/Pictures/garbled.skel.json", "not valid JSON"},
+        {"Pictures/broken", "/resources/Pictures/broken.skel.json", "bones[1].parent"},
+        {"Pictures/garbled", "/resources/Pictures/garbled.skel.json", "malformed JSON at line 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

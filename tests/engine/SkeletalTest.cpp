@@ -128,7 +128,7 @@ TEST(SkeletonDataTest, MalformedDataNamesTheField) {
         const char* error;
     };
     const Case cases[] = {
-        {R"({"bones": [)", "not valid JSON"},
+        {R"({"bones": [)", "malformed JSON at line 1, column 12"},
         {R"([1, 2])", "expected an object"},
         {R"({"bones": {}})", "bones: expected an array"},
         {R"({"bones": [{"x": 1}]})", "bones[0].name: missing"},

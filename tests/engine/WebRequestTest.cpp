@@ -1,14 +1,21 @@
 #include "engine/core/Time.h"
+#include "engine/device/DeviceInfo.h"
 #include "engine/log/Transcript.h"
+#include "engine/net/CurlTransport.h"
 #include "engine/net/FakeWebTransport.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebUrl.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RawLoopbackServer.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -84,6 +91,66 @@ TEST_F(WebRequestTest, PostedJsonArrivesByteForByteAndTheAnswerCompletesInTheNex
     EXPECT_EQ(received[0].body, body);
     EXPECT_EQ(received[0].Header("Content-Type"), "application/json");
     EXPECT_EQ(m_lines, (std::vector<std::string>{"web POST /stage/dino-app-login", "web done /stage/dino-app-login 200"}));
+}
+
+TEST_F(WebRequestTest, RequestsNameTheAppAndItsVersion) {
+    m_server.Answer("GET", "/Android/Android", {200, "m"});
+    DeviceInfo::SetAppVersion("2.4.1");
+    auto request = WebRequest::Get(m_server.Url("/Android/Android"));
+    request->Send();
+    EXPECT_EQ(PumpsUntilDone(request, 5), 1);
+    DeviceInfo::Reset();
+    ASSERT_EQ(m_server.Requests().size(), 1u);
+    EXPECT_EQ(m_server.Requests()[0].Header("User-Agent"), "dinoglobe/2.4.1");
+}
+
+// A host with a certificate from its own CA: refused until that CA is given, and only
+// that CA, not a switch that turns checks off.
+TEST_F(WebRequestTest, AHostWithItsOwnCaIsTrustedThroughTheCaFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("private-ca-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string make = "cd '" + dir.string() +
+                             "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
+                             "-subj /CN=TestCA && openssl req -newkey rsa:2048 -nodes -keyout host.key -out host.csr "
+                             "-subj /CN=127.0.0.1 && printf 'subjectAltName=IP:127.0.0.1\\n' > ext.txt && openssl x509 "
+                             "-req -in host.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out host.pem -days 2 "
+                             "-extfile ext.txt";
+    ASSERT_EQ(std::system((make + " > /dev/null 2>&1").c_str()), 0) << "needs openssl (scripts/install-deps)";
+    httplib::SSLServer server((dir / "host.pem").c_str(), (dir / "host.key").c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& out) { out.set_content("hi", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+    const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/hello";
+
+    auto untrusted = WebRequest::Get(url);
+    untrusted->Send();
+    EXPECT_EQ(PumpsUntilDone(untrusted, 5), 1);
+    EXPECT_EQ(untrusted->Error(), "tls error");
+
+    CurlTransport::SetCaFile(dir / "ca.pem");
+    auto trusted = WebRequest::Get(url);
+    trusted->Send();
+    EXPECT_EQ(PumpsUntilDone(trusted, 5), 1);
+    CurlTransport::SetCaFile({});
+    EXPECT_EQ(trusted->Error(), "");
+    EXPECT_EQ(trusted->Text(), "hi");
+
+    server.stop();
+    serving.join();
+    fs::remove_all(dir);
+}
+
+TEST_F(WebRequestTest, ABaseAndAPathJoinWithOneSlash) {
+    for (const char* base : {"https://h.example/stage-root", "https://h.example/stage-root/"}) {
+        for (const char* path : {"stage/x", "/stage/x"}) {
+            EXPECT_EQ(WebUrl::Join(base, path), "https://h.example/stage-root/stage/x") << base << " + " << path;
+        }
+    }
+    EXPECT_EQ(WebUrl::Join("http://127.0.0.1:9/", "/stage/dino-app-login"), "http://127.0.0.1:9/stage/dino-app-login");
 }
 
 TEST_F(WebRequestTest, EveryFinishedExchangeIsDoneAndOnlyTwoHundredsSucceed) {

@@ -24,7 +24,6 @@
 #include "engine/tracking/TrackingKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "globe/CatalogueTypes.h"
 #include "globe/DinoCatalogueARManager.h"
 #include "globe/DinoCatalogueSelectionItemView.h"
 #include "globe/DinoCatalogueSelectionUIView.h"
@@ -32,7 +31,6 @@
 #include "globe/DinoDineController.h"
 #include "globe/DinoMarkerHandler.h"
 #include "globe/DinoTextToHash.h"
-#include "globe/GlobeScanTypes.h"
 #include "services/DinoLoginHandler.h"
 #include "services/MintaloomParentalManager.h"
 #include "tests/support/AppFixture.h"
@@ -87,10 +85,6 @@ protected:
     // A run of the app: preferences as stored, the tables loaded.
     void BootApp() {
         Boot();
-        auto& registry = engine::TypeRegistry::Instance();
-        // Until the app's registration list names them.
-        if (registry.Find("ARManager") == nullptr) RegisterGlobeScanTypes(registry);
-        if (registry.Find("DinoDineController") == nullptr) RegisterCatalogueTypes(registry);
         engine::Prefs::SetInt(Zentor::Dino::DinoMiscConstants::WhichMarkerToUsePrefKey, 1);
         Zentor::Dino::GameConfig::GameConfigData();
     }

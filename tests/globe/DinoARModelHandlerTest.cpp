@@ -311,7 +311,7 @@ TEST_F(DinoARModelHandlerTest, TapsOpenTheCloseUpOnlyWhileNoDinosaurIsSelected) 
     controller->DinoModelSelected = "Stegosaurus";
     trigger->OnPointerClick(click);
     EXPECT_EQ(controller->DinoModelSelected, "Stegosaurus");
-    EXPECT_FALSE(HasTranscript("audio play Dino Detail Click volume 1 loop 0"));
+    EXPECT_FALSE(HasTranscript("audio play \"Dino Detail Click\" volume 1 loop 0"));
 
     controller->DinoModelSelected.clear();
     trigger->OnPointerClick(click);

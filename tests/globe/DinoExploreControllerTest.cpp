@@ -140,7 +140,7 @@ TEST_F(DinoExploreControllerTest, AModelClickCountsAndRequestsTheCloseUpOfThatDi
     EXPECT_EQ(controller->DinoModelSelected, "Triceratops");
     EXPECT_EQ(controller->DinoMarkerSelected, "dinonorth_2");
     EXPECT_EQ(controller->GameStateToGoToAfterLockMode, DinoGameStates::Explore);
-    EXPECT_TRUE(HasTranscript("audio play Dino Detail Click volume 1 loop 0"));
+    EXPECT_TRUE(HasTranscript("audio play \"Dino Detail Click\" volume 1 loop 0"));
     // The close-up has no state yet: the request is logged and Explore stays.
     EXPECT_TRUE(HasLog(LogLevel::Warning, "WWWWWWWWWWWWWWW ZentorController :: ChangeState :: No State with the enum : "
                                           "LockMode exists in the list. RECHECK"));

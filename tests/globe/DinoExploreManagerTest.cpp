@@ -225,11 +225,11 @@ TEST_F(DinoExploreManagerTest, ATapOnAModelOpensItsCloseUpAndLaterTapsAreIgnored
     EXPECT_EQ(controller->DinoModelSelected, "Triceratops");
     EXPECT_EQ(controller->DinoMarkerSelected, "dinonorth_2");
     EXPECT_EQ(Prefs::GetInt("LifeTimeExploreModelsClicked", 0), 1);
-    EXPECT_EQ(CountTranscript("audio play Dino Detail Click volume 1 loop 0"), 1u);
+    EXPECT_EQ(CountTranscript("audio play \"Dino Detail Click\" volume 1 loop 0"), 1u);
 
     tap();
     EXPECT_EQ(Prefs::GetInt("LifeTimeExploreModelsClicked", 0), 1);
-    EXPECT_EQ(CountTranscript("audio play Dino Detail Click volume 1 loop 0"), 1u);
+    EXPECT_EQ(CountTranscript("audio play \"Dino Detail Click\" volume 1 loop 0"), 1u);
 }
 
 }  // namespace

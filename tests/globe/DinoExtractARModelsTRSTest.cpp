@@ -90,7 +90,8 @@ TEST_F(DinoExtractARModelsTRSTest, HandPlacedModelsBecomeOneLinePerKeyWithTheirP
     EXPECT_NEAR(triceratops[1]["TRSData"]["LocalRot"]["y"].get<float>(), 90, 1e-3f);
     EXPECT_NEAR(triceratops[1]["TRSData"]["LocalScaleFactor"].get<float>(), 0.04f, 1e-6f);
     // The record's own reader takes the line back.
-    DinoModelARTRSData read = DinoModelARTRSData::FromJson(lines[1].second[0]);
+    DinoModelARTRSData read;
+    RecordFields::Read(lines[1].second[0], read);
     EXPECT_EQ(read.MarkerName, "dinonorth_2");
     EXPECT_NEAR(read.TRSData.LocalPos.x, -0.175f, 1e-6f);
 

@@ -14,8 +14,6 @@
 #include "globe/DinoExploreController.h"
 #include "globe/DinoExploreManager.h"
 #include "globe/DinoTextToHash.h"
-#include "globe/ExploreTypes.h"
-#include "globe/GlobeScanTypes.h"
 #include "tests/support/AppFixture.h"
 
 #include <algorithm>
@@ -46,10 +44,6 @@ protected:
 
     void BootApp() {
         Boot();
-        // Until the app's registration list names them.
-        auto& registry = engine::TypeRegistry::Instance();
-        if (registry.Find("ARManager") == nullptr) RegisterGlobeScanTypes(registry);
-        if (registry.Find("DinoExploreController") == nullptr) RegisterExploreTypes(registry);
         Zentor::Dino::GameConfig::GameConfigData();
         ClearCaptured();
     }

@@ -18,7 +18,6 @@
 #include "globe/ARManager.h"
 #include "globe/DinoImageTargetController.h"
 #include "globe/DinoTargetCreator.h"
-#include "globe/GlobeScanTypes.h"
 #include "tests/support/AppFixture.h"
 
 #include <algorithm>
@@ -43,9 +42,6 @@ protected:
 
     void BootApp() {
         Boot();
-        auto& registry = engine::TypeRegistry::Instance();
-        // Until the app's registration list names them.
-        if (registry.Find("ARManager") == nullptr) RegisterGlobeScanTypes(registry);
     }
 
     void BuildScanScene(bool a_bLoadModels = false) {

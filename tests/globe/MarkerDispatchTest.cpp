@@ -66,7 +66,7 @@ TEST_F(MarkerDispatchTest, StrippedNameGoesToTheCurrentModesManagerOnly) {
         EXPECT_TRUE(explore->m_lstMarkersTracked.empty());
         EXPECT_TRUE(catalogue->m_lstMarkersTracked.empty());
         EXPECT_TRUE(Holds(registry->TrackedElements, variant));
-        EXPECT_EQ(CountTranscript("audio play Dino Click volume 0.1 loop 0"), 1u);
+        EXPECT_EQ(CountTranscript("audio play \"Dino Click\" volume 0.1 loop 0"), 1u);
         Lost(variant);
         EXPECT_FALSE(Holds(registry->TrackedElements, variant));
     }
@@ -76,7 +76,7 @@ TEST_F(MarkerDispatchTest, ClickOnFoundOnlyAndTheModesVoiceOverIsKept) {
     Enter(DinoGameStates::Explore);
     DinoImageTargetController* target = Target("dinonorth_2");
     Found(target);
-    EXPECT_EQ(CountTranscript("audio play Dino Click volume 0.1 loop 0"), 1u);
+    EXPECT_EQ(CountTranscript("audio play \"Dino Click\" volume 0.1 loop 0"), 1u);
     // Explore's first-find voice-over starts after the click and is not cut off by it.
     ASSERT_NE(voiceOver->Clip(), nullptr);
     EXPECT_EQ(voiceOver->Clip()->Name(), DinoExploreManager::EXPLORE_FIRST_TRACK_VO_NAME);
@@ -99,7 +99,7 @@ TEST_F(MarkerDispatchTest, WithoutRegistryOrControllerTheRestStillRuns) {
     StepFrames(1);
     Found(Target("dinonorth_7"));
     EXPECT_EQ(explore->m_lstMarkersTracked, std::vector<std::string>{"dinonorth_7"});
-    EXPECT_EQ(CountTranscript("audio play Dino Click volume 0.1 loop 0"), 1u);
+    EXPECT_EQ(CountTranscript("audio play \"Dino Click\" volume 0.1 loop 0"), 1u);
 
     // No game controller counts as a mode without scanning.
     engine::Destroy(controller->GetGameObject());

@@ -6,7 +6,6 @@
 #include "globe/DinoARModelHandler.h"
 #include "globe/DinoMarkerHandler.h"
 #include "globe/DinoTextToHash.h"
-#include "globe/ExploreTypes.h"
 #include "globe/MarkerManagement.h"
 #include "tests/globe/GlobeScanFixture.h"
 
@@ -337,8 +336,6 @@ class MarkerModelsTest : public GlobeScanFixture {
 protected:
     void BootWithRecords() {
         BootApp();
-        auto& types = engine::TypeRegistry::Instance();
-        if (types.Find("DinoARModelHandler") == nullptr) RegisterExploreTypes(types);
         DinoDataMap records;
         auto add = [&](const std::string& key, std::vector<std::string> markers) {
             auto record = std::make_shared<DinoData>(key);

@@ -224,7 +224,6 @@ TEST_F(ParentalGateTest, TheTabletFormOpensOnANarrowScreen) {
     settings.screenWidth = 2048;
     settings.screenHeight = 1536;
     Boot();
-    RegisterServicesTypes(engine::TypeRegistry::Instance());
     auto gate = NewGate();
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), true, false, true);
     EXPECT_TRUE(HasTranscript("template dino-parental-ipad"));

@@ -17,7 +17,6 @@
 #include "services/DinoLoginHandler.h"
 #include "services/GameSelection.h"
 #include "services/MintaloomParentalManager.h"
-#include "services/ServicesTypes.h"
 #include "tests/support/AppFixture.h"
 
 #include <algorithm>
@@ -33,7 +32,6 @@ protected:
         settings.analyticsReadyFrame = 0;
         ResetServices();
         Boot();
-        RegisterServicesTypes(engine::TypeRegistry::Instance());
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::World::BeginBuild();
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");

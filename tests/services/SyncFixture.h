@@ -17,7 +17,6 @@
 #include "services/ContentBundlePacker.h"
 #include "services/InternetNeededPopupHandler.h"
 #include "services/RemoteHostConfig.h"
-#include "services/SyncTypes.h"
 #include "services/ZentorDinoSyncHandler.h"
 #include "services/ZentorDinoSyncUI.h"
 #include "tests/support/AppFixture.h"
@@ -50,7 +49,6 @@ protected:
     void Relaunch() {
         ResetSync();
         Boot();
-        RegisterSyncTypes(engine::TypeRegistry::Instance());
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::World::BeginBuild();
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");

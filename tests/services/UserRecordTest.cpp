@@ -46,6 +46,27 @@ TEST(UserRecordFileTest, BothRecordTypesRoundTripAndAreToldApart) {
     EXPECT_TRUE(std::get<DinoUser>(*oldRecord).DidSkipLogin);
 }
 
+// Users' files hold these bytes: both types are written and read back exactly so.
+TEST(UserRecordFileTest, BothRecordTypesKeepTheirExactBytes) {
+    using namespace std::string_literals;
+    const std::string current = "ZDUR\x01\x00\x0dMintaloomUser"s + "\x14\x00\x00\x00grown-up@example.com"s +
+                                "\x20\x00\x00\x00" "0123456789abcdef0123456789abcdef"s + "\x01\x00\x00\x00"s +
+                                "\x00\x01\x01"s;
+    EXPECT_EQ(MintaloomUserRecordFile::Encode(SampleUser()), current);
+    auto record = MintaloomUserRecordFile::Decode(current);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(MintaloomUserRecordFile::Encode(std::get<MintaloomUser>(*record)), current);
+
+    DinoUser old("id", "", MintaloomLoginType::None);
+    old.DidSkipLogin = true;
+    const std::string oldBytes = "ZDUR\x01\x00\x08" "DinoUser"s + "\x00\x00\x00\x00"s + "\x02\x00\x00\x00id"s +
+                                 "\xff\xff\xff\xff"s + "\x01\x00\x00"s;
+    EXPECT_EQ(MintaloomUserRecordFile::Encode(old), oldBytes);
+    auto oldRecord = MintaloomUserRecordFile::Decode(oldBytes);
+    ASSERT_TRUE(oldRecord.has_value());
+    EXPECT_EQ(MintaloomUserRecordFile::Encode(std::get<DinoUser>(*oldRecord)), oldBytes);
+}
+
 TEST(UserRecordFileTest, AnythingButAWellFormedRecordIsUnreadable) {
     const std::string good = *MintaloomUserRecordFile::Encode(SampleUser());
     // Offsets: magic 0-3, version 4-5, type length 6, type 7-19, e-mail length 20-23.

@@ -1,5 +1,7 @@
 #include "engine/animation/skeletal/SkeletonData.h"
 
+#include "engine/core/JsonSyntax.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -368,7 +370,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
     error.clear();
     Json root = Json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded()) {
-        error = "not valid JSON";
+        error = JsonSyntax::Error(json);
         return nullptr;
     }
     auto data = std::make_shared<SkeletonData>();

@@ -19,11 +19,25 @@ uint32_t ReadLe(std::string_view bytes, size_t at, int width) {
 
 enum class RawCheck { Ok, HasNul, Damaged, Unsupported };
 
-// libzip turns a NUL inside a name into a space, so the raw central directory is checked
-// here before libzip sees it.
-RawCheck CheckRawNames(std::string_view zip) {
+struct RawResult {
+    RawCheck check = RawCheck::Ok;
+    std::string reason;
+};
+
+RawResult Raw(RawCheck check, std::string reason) { return {check, std::move(reason)}; }
+
+constexpr uint16_t kDataDescriptorFlag = 1u << 3;
+
+// Checked on the raw bytes before libzip sees them: libzip turns a NUL inside a name into a
+// space, and its own consistency check also refuses entries whose sizes follow the data (as
+// any zip written to a pipe has them), which every well-formed reader accepts. So the local
+// header of each entry is compared with its central record here: same name always, same
+// sizes and CRC unless they were deferred to a data descriptor.
+RawResult CheckRawNames(std::string_view zip) {
     static constexpr size_t kEndSize = 22;
-    if (zip.size() < kEndSize) return RawCheck::Damaged;
+    static constexpr size_t kCentralSize = 46;
+    static constexpr size_t kLocalSize = 30;
+    if (zip.size() < kEndSize) return Raw(RawCheck::Damaged, "too short for a zip archive");
     size_t lowest = zip.size() - kEndSize > 0xffff ? zip.size() - kEndSize - 0xffff : 0;
     size_t end = std::string_view::npos;
     for (size_t at = zip.size() - kEndSize + 1; at-- > lowest;) {
@@ -32,21 +46,41 @@ RawCheck CheckRawNames(std::string_view zip) {
             break;
         }
     }
-    if (end == std::string_view::npos) return RawCheck::Damaged;
+    if (end == std::string_view::npos) return Raw(RawCheck::Damaged, "no end of central directory");
     uint32_t count = ReadLe(zip, end + 10, 2);
     uint32_t offset = ReadLe(zip, end + 16, 4);
-    if (count == 0xffff || offset == 0xffffffff) return RawCheck::Unsupported;
+    if (count == 0xffff || offset == 0xffffffff) return Raw(RawCheck::Unsupported, "zip64 archive");
     size_t at = offset;
     for (uint32_t i = 0; i < count; ++i) {
-        if (at + 46 > zip.size() || zip.compare(at, 4, "PK\x01\x02") != 0) return RawCheck::Damaged;
+        if (at + kCentralSize > zip.size() || zip.compare(at, 4, "PK\x01\x02") != 0) {
+            return Raw(RawCheck::Damaged, "central directory entry " + std::to_string(i + 1) + " is cut short");
+        }
         size_t nameLength = ReadLe(zip, at + 28, 2);
         size_t extraLength = ReadLe(zip, at + 30, 2);
         size_t commentLength = ReadLe(zip, at + 32, 2);
-        if (at + 46 + nameLength > zip.size()) return RawCheck::Damaged;
-        if (zip.substr(at + 46, nameLength).find('\0') != std::string_view::npos) return RawCheck::HasNul;
-        at += 46 + nameLength + extraLength + commentLength;
+        if (at + kCentralSize + nameLength > zip.size()) {
+            return Raw(RawCheck::Damaged, "central directory entry " + std::to_string(i + 1) + " is cut short");
+        }
+        std::string_view name = zip.substr(at + kCentralSize, nameLength);
+        if (name.find('\0') != std::string_view::npos) return Raw(RawCheck::HasNul, "unsafe entry name");
+
+        size_t local = ReadLe(zip, at + 42, 4);
+        if (local + kLocalSize > zip.size() || zip.compare(local, 4, "PK\x03\x04") != 0) {
+            return Raw(RawCheck::Damaged, "no local header for " + std::string(name));
+        }
+        size_t localNameLength = ReadLe(zip, local + 26, 2);
+        if (local + kLocalSize + localNameLength > zip.size() ||
+            zip.substr(local + kLocalSize, localNameLength) != name) {
+            return Raw(RawCheck::Damaged, "local header of " + std::string(name) + " names another entry");
+        }
+        bool deferred = (ReadLe(zip, local + 6, 2) & kDataDescriptorFlag) != 0;
+        // CRC, compressed and uncompressed size: 12 bytes at 16 in the central record, 14 in the local one.
+        if (!deferred && zip.substr(local + 14, 12) != zip.substr(at + 16, 12)) {
+            return Raw(RawCheck::Damaged, "local header of " + std::string(name) + " disagrees with the central directory");
+        }
+        at += kCentralSize + nameLength + extraLength + commentLength;
     }
-    return RawCheck::Ok;
+    return Raw(RawCheck::Ok, "");
 }
 
 struct ZipCloser {
@@ -77,28 +111,26 @@ bool BundleArchive::IsSafeEntryName(std::string_view name) {
 }
 
 std::optional<BundleArchive> BundleArchive::FromBytes(std::string_view bytes, std::string* error) {
-    switch (CheckRawNames(bytes)) {
+    RawResult raw = CheckRawNames(bytes);
+    switch (raw.check) {
         case RawCheck::Ok: break;
-        case RawCheck::HasNul: Fail(error, "unsafe entry name"); return std::nullopt;
-        case RawCheck::Damaged: Fail(error, "damaged archive"); return std::nullopt;
-        case RawCheck::Unsupported: Fail(error, "unsupported archive"); return std::nullopt;
+        case RawCheck::HasNul: Fail(error, raw.reason); return std::nullopt;
+        case RawCheck::Damaged: Fail(error, "damaged archive: " + raw.reason); return std::nullopt;
+        case RawCheck::Unsupported: Fail(error, "unsupported archive: " + raw.reason); return std::nullopt;
     }
 
     zip_error_t zipError;
     zip_error_init(&zipError);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &zipError);
-    if (!source) {
-        zip_error_fini(&zipError);
-        Fail(error, "damaged archive");
-        return std::nullopt;
-    }
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError));
-    zip_error_fini(&zipError);
+    std::unique_ptr<zip_t, ZipCloser> archive(source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr);
     if (!archive) {
-        zip_source_free(source);
-        Fail(error, "damaged archive");
+        if (source) zip_source_free(source);
+        Fail(error, std::string("damaged archive: ") + zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
         return std::nullopt;
     }
+    zip_error_fini(&zipError);
+    auto libzipReason = [&](const char* what) { return std::string("damaged archive: ") + what; };
 
     BundleArchive result;
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
@@ -108,7 +140,7 @@ std::optional<BundleArchive> BundleArchive::FromBytes(std::string_view bytes, st
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
             !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_SIZE)) {
-            Fail(error, "damaged archive");
+            Fail(error, libzipReason(zip_strerror(archive.get())));
             return std::nullopt;
         }
         std::string name = stat.name;
@@ -130,7 +162,7 @@ std::optional<BundleArchive> BundleArchive::FromBytes(std::string_view bytes, st
 
         std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0));
         if (!file) {
-            Fail(error, "damaged archive");
+            Fail(error, libzipReason(zip_strerror(archive.get())) + " (" + name + ")");
             return std::nullopt;
         }
         // Read to the end, one byte past the stated size: libzip checks the CRC only at the
@@ -140,18 +172,18 @@ std::optional<BundleArchive> BundleArchive::FromBytes(std::string_view bytes, st
         while (true) {
             zip_int64_t got = zip_fread(file.get(), data.data() + filled, data.size() - filled);
             if (got < 0) {
-                Fail(error, "damaged archive");
+                Fail(error, libzipReason(zip_file_strerror(file.get())) + " (" + name + ")");
                 return std::nullopt;
             }
             if (got == 0) break;
             filled += static_cast<size_t>(got);
             if (filled > stat.size) {
-                Fail(error, "damaged archive");
+                Fail(error, "damaged archive: " + name + " is longer than its stated size");
                 return std::nullopt;
             }
         }
         if (filled != stat.size) {
-            Fail(error, "damaged archive");
+            Fail(error, "damaged archive: " + name + " is shorter than its stated size");
             return std::nullopt;
         }
         data.resize(filled);

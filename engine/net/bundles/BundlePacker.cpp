@@ -14,6 +14,8 @@ namespace {
 // 1980-01-01 00:00, the earliest zip time; set directly so no time zone is involved.
 constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
 constexpr zip_uint16_t kDosTime = 0;
+// A regular file, rw-r--r--: what unpacking tools give the entries.
+constexpr zip_uint32_t kUnixRegularFile = 0100644;
 
 std::optional<std::string> Refuse(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -49,7 +51,9 @@ std::optional<std::string> BundlePacker::Pack(const std::map<std::string, std::s
             ok = false;
             break;
         }
-        ok = zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), kDosTime, kDosDate, 0) == 0;
+        ok = zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), kDosTime, kDosDate, 0) == 0 &&
+             zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                              kUnixRegularFile << 16) == 0;
         if (!ok) break;
     }
     if (ok) ok = zip_close(archive) == 0;

@@ -1,7 +1,6 @@
 #include "tests/core/CoreBehaviourFixture.h"
 
 #include "core/AudioManager.h"
-#include "core/CoreRegistrations.h"
 #include "core/LookToTarget.h"
 #include "core/RotateObject.h"
 #include "core/ShieldShaderGlow.h"
@@ -15,20 +14,16 @@ using namespace engine;
 
 namespace {
 
-class CoreRegistrationsTest : public CoreBehaviourFixture {
+// The app's registration, as booted, wires the core's behaviours from templates.
+class CoreTypesTest : public CoreBehaviourFixture {
 protected:
-    void SetUp() override {
-        CoreBehaviourFixture::SetUp();
-        RegisterCoreBehaviourTypes(TypeRegistry::Instance());
-    }
-
     static GameObject* Build(const std::string& json) {
         auto asset = TemplateAsset::FromText(json, "test.template.json", "test");
         return asset ? Instantiate(asset) : nullptr;
     }
 };
 
-TEST_F(CoreRegistrationsTest, TheAudioManagerIsWiredFromATemplate) {
+TEST_F(CoreTypesTest, TheAudioManagerIsWiredFromATemplate) {
     GameObject* root = Build(R"({"name": "AudioManager",
         "components": [{"type": "AudioManager", "m_bgAudioSource": "@Music",
                         "m_voiceOverAudioSource": "@VoiceOver", "m_refGenericButtonClickSound": "button-click"}],
@@ -45,7 +40,7 @@ TEST_F(CoreRegistrationsTest, TheAudioManagerIsWiredFromATemplate) {
     EXPECT_EQ(manager->m_refGenericButtonClickSound->Name(), "button-click");
 }
 
-TEST_F(CoreRegistrationsTest, SmallBehavioursReadTheirSceneFields) {
+TEST_F(CoreTypesTest, SmallBehavioursReadTheirSceneFields) {
     GameObject* root = Build(R"({"name": "Props", "components": [
         {"type": "RotateObject", "rotFactor": 2.5},
         {"type": "ScaleObject", "scaleFactor": 0.5},
