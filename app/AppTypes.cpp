@@ -25,6 +25,9 @@
 #include "services/MintaloomParentalManager.h"
 #include "services/ServicesTypes.h"
 #include "services/ZentorDinoSyncHandler.h"
+#include "stories/DinoStoriesARManager.h"
+#include "stories/SceneActionView.h"
+#include "stories/StoriesTypes.h"
 
 void RegisterAppTypes(engine::TypeRegistry& registry) {
     // Mode states derive from DinoState and the globe's targets from the tracking kit's:
@@ -32,6 +35,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterGlobeTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterStoriesTypes(registry);
 }
 
 const char* FirstSceneName() { return "DinoSplashscreen"; }
@@ -58,4 +62,6 @@ void ResetAppStatics() {
     Zentor::Dino::DinoHelpHandler::ResetForTests();
     Mintaloom::MintaloomLoginManager::ResetForTests();
     Zentor::Dino::DebugAccessSettings::ResetForTests();
+    Zentor::Dino::SceneActionView::ResetForTests();
+    Zentor::Dino::DinoStoriesARManager::ResetForTests();
 }

@@ -14,6 +14,7 @@
 #include "globe/DinoCatalogueARManager.h"
 #include "globe/DinoExploreManager.h"
 #include "globe/GlobeCheckManager.h"
+#include "stories/DinoStoriesARManager.h"
 
 #include <fmt/format.h>
 
@@ -83,6 +84,9 @@ void DinoImageTargetController::OnFound() {
         case DinoGameStates::Catalogue:
             if (DinoCatalogueARManager* manager = DinoCatalogueARManager::Instance.Get()) manager->OnTrackerFound(name);
             break;
+        case DinoGameStates::DinoStories:
+            if (DinoStoriesARManager* manager = DinoStoriesARManager::Instance.Get()) manager->OnTrackerFound(name);
+            break;
         case DinoGameStates::GlobeCheck:
             // The globe check tells the two globes' targets apart by type, not by name.
             if (GlobeCheckManager* manager = GlobeCheckManager::Instance.Get()) manager->OnTrackerFound(TargetName(), eMarkerType);
@@ -105,6 +109,9 @@ void DinoImageTargetController::OnLost() {
             break;
         case DinoGameStates::Catalogue:
             if (DinoCatalogueARManager* manager = DinoCatalogueARManager::Instance.Get()) manager->OnTrackerLost(name);
+            break;
+        case DinoGameStates::DinoStories:
+            if (DinoStoriesARManager* manager = DinoStoriesARManager::Instance.Get()) manager->OnTrackerLost(name);
             break;
         case DinoGameStates::GlobeCheck:
             if (GlobeCheckManager* manager = GlobeCheckManager::Instance.Get()) manager->OnTrackerLost(TargetName());
