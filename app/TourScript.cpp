@@ -1,8 +1,8 @@
 #include "app/TourScript.h"
 
 // A first launch in English as a family would play it: the splash, the grown-up's set-up
-// (gate, language, login, grade), the globe check, a dinosaur found in Explore, and the
-// catalogue's find step.
+// (gate, language, login, grade), the globe check, a dinosaur found in Explore, the opening
+// scenes of a story, and the catalogue's find step.
 std::string TourScript() {
     return R"(# Splash, then the set-up behind the parental gate
 wait 6
@@ -37,6 +37,30 @@ marker lost dinonorth_3 new
 wait 1
 tap HomeButton
 wait 3
+# The stories: the selection screen lists the one story there is so far
+tap StoriesItem
+wait 5
+show
+# The story loads behind the iris, then Tri wakes up in her valley; `show` prints the
+# subtitle as it lights word by word
+tap Story1
+wait 12
+show
+wait 4
+# She looks for her friend until the child taps Next; then she walks to the forest
+tap NextButton
+wait 11
+# Steggy is hiding: find a Stegosaurus on the globe, and the story goes on
+marker found dinonorth_3 new
+wait 5
+show
+# Leave the story, and the stories, for home
+tap ExitButton
+wait 1
+tap YesButton
+wait 2
+tap HomeButton
+wait 4
 # The catalogue: a locked dinosaur to find on the globe
 tap CatalogueItem
 wait 4

@@ -1,0 +1,520 @@
+// Makes the story pictures: for each scene picture its skeleton (bones laid out like what the
+// picture shows, a slot per part, bounding boxes for the characters, the animations the story
+// plays), the picture template (a node per bone following it, each carrying the sprite of its
+// part), and a PNG drawing of every part; also the story's selection thumbnail and loading icon.
+//
+//   make_story_pictures [--out DIR]   (default content/resources)
+//
+// Units: one skeleton unit is one world unit, 100 pixels of a part's drawing. Parts are drawn in
+// their own box (x right, y up, 0..1) and placed with their centre at an offset from their bone.
+
+#include "engine/assets/Texture2D.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr float kPixelsPerUnit = 100;
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+};
+
+Rgb Hex(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+}
+
+Rgb Shade(Rgb c, float f) {
+    auto channel = [f](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v * f), 0L, 255L)); };
+    return {channel(c.r), channel(c.g), channel(c.b)};
+}
+
+Json Colour(Rgb c) { return Json::array({c.r / 255.0, c.g / 255.0, c.b / 255.0, 1}); }
+
+// ---------------------------------------------------------------------------------------------
+// Drawing: shapes in the part's unit box, signed distance (negative inside), outlined.
+
+struct Shape {
+    enum class Kind { Ellipse, Box, Triangle };
+    Kind kind = Kind::Ellipse;
+    float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;  // ellipse: cx cy rx ry; box: x0 y0 x1 y1 round; triangle: 3 points
+    Rgb fill;
+    bool outline = true;
+
+    float Distance(float x, float y) const {
+        switch (kind) {
+            case Kind::Ellipse: {
+                const float k0 = std::hypot((x - a) / c, (y - b) / d);
+                const float k1 = std::hypot((x - a) / (c * c), (y - b) / (d * d));
+                return k1 <= 1e-6f ? -std::min(c, d) : k0 * (k0 - 1) / k1;
+            }
+            case Kind::Box: {
+                const float cx = (a + c) / 2, cy = (b + d) / 2;
+                const float hx = (c - a) / 2 - e, hy = (d - b) / 2 - e;
+                const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
+                return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - e;
+            }
+            case Kind::Triangle: {
+                const float px[3] = {a, c, e}, py[3] = {b, d, f};
+                float best = 1e9f;
+                int inside = 0;
+                for (int i = 0, j = 2; i < 3; j = i++) {
+                    const float ex = px[j] - px[i], ey = py[j] - py[i];
+                    const float wx = x - px[i], wy = y - py[i];
+                    const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+                    best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
+                    inside += (ex * wy - ey * wx) > 0 ? 1 : -1;
+                }
+                return (inside == 3 || inside == -3) ? -best : best;
+            }
+        }
+        return 1e9f;
+    }
+};
+
+Shape Ellipse(float cx, float cy, float rx, float ry, Rgb fill, bool outline = true) {
+    return {Shape::Kind::Ellipse, cx, cy, rx, ry, 0, 0, fill, outline};
+}
+Shape Box(float x0, float y0, float x1, float y1, float round, Rgb fill, bool outline = true) {
+    return {Shape::Kind::Box, x0, y0, x1, y1, round, 0, fill, outline};
+}
+Shape Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Rgb fill, bool outline = true) {
+    return {Shape::Kind::Triangle, x0, y0, x1, y1, x2, y2, fill, outline};
+}
+
+// Later shapes cover earlier ones; 3 x 3 samples a pixel.
+engine::Texture2D Draw(int width, int height, const std::vector<Shape>& shapes) {
+    engine::Texture2D picture(width, height, {0, 0, 0, 0});
+    const float outlineWidth = 3.0f / static_cast<float>(std::min(width, height));
+    for (int py = 0; py < height; ++py) {
+        for (int px = 0; px < width; ++px) {
+            float r = 0, g = 0, b = 0, alpha = 0;
+            for (int sy = 0; sy < 3; ++sy) {
+                for (int sx = 0; sx < 3; ++sx) {
+                    const float x = (px + (sx + 0.5f) / 3) / width;
+                    const float y = (py + (sy + 0.5f) / 3) / height;
+                    const Shape* top = nullptr;
+                    float topDistance = 0;
+                    for (const Shape& shape : shapes) {
+                        const float distance = shape.Distance(x, y);
+                        if (distance < 0) {
+                            top = &shape;
+                            topDistance = distance;
+                        }
+                    }
+                    if (top == nullptr) continue;
+                    const Rgb c = top->outline && topDistance > -outlineWidth ? Shade(top->fill, 0.55f) : top->fill;
+                    r += c.r;
+                    g += c.g;
+                    b += c.b;
+                    alpha += 1;
+                }
+            }
+            if (alpha == 0) continue;
+            picture.SetPixel(px, py, {static_cast<std::uint8_t>(r / alpha), static_cast<std::uint8_t>(g / alpha),
+                                      static_cast<std::uint8_t>(b / alpha),
+                                      static_cast<std::uint8_t>(std::lround(255 * alpha / 9))});
+        }
+    }
+    return picture;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parts and pictures.
+
+struct PartDrawing {
+    float width = 1;   // units
+    float height = 1;  // units
+    Rgb colour;        // what the part is, as one colour
+    std::function<std::vector<Shape>(Rgb)> shapes;
+};
+
+const Rgb kTri = Hex(0x8BC34A);
+const Rgb kSteggy = Hex(0xE39A4E);
+const Rgb kHorn = Hex(0xF3E9C6);
+const Rgb kEye = Hex(0x1E1A16);
+const Rgb kWhite = Hex(0xFFFFFF);
+
+// The same drawing facing the other way.
+std::vector<Shape> Mirrored(std::vector<Shape> shapes) {
+    for (Shape& shape : shapes) {
+        switch (shape.kind) {
+            case Shape::Kind::Ellipse: shape.a = 1 - shape.a; break;
+            case Shape::Kind::Box: std::tie(shape.a, shape.c) = std::pair{1 - shape.c, 1 - shape.a}; break;
+            case Shape::Kind::Triangle:
+                shape.a = 1 - shape.a;
+                shape.c = 1 - shape.c;
+                shape.e = 1 - shape.e;
+                break;
+        }
+    }
+    return shapes;
+}
+
+std::vector<Shape> Head(Rgb c, bool horned) {
+    std::vector<Shape> s = {Ellipse(0.5f, 0.48f, 0.46f, 0.4f, c), Ellipse(0.86f, 0.4f, 0.13f, 0.16f, Shade(c, 1.1f)),
+                            Ellipse(0.55f, 0.62f, 0.1f, 0.1f, kWhite), Ellipse(0.57f, 0.62f, 0.05f, 0.06f, kEye, false),
+                            Box(0.62f, 0.22f, 0.92f, 0.28f, 0.02f, Shade(c, 0.6f), false)};
+    if (horned) s.push_back(Triangle(0.82f, 0.5f, 0.98f, 0.5f, 0.9f, 0.95f, kHorn));
+    return s;
+}
+
+const std::map<std::string, PartDrawing>& Parts() {
+    static const std::map<std::string, PartDrawing> parts = {
+        {"valley_sky", {24, 10.8f, Hex(0x9FD8F5), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"forest_sky", {24, 10.8f, Hex(0xBFE6C9), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"valley_hills", {24, 4, Hex(0x7CC46B), [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.2f, 0.1f, 0.3f, 0.9f, c), Ellipse(0.62f, 0.05f, 0.35f, 0.75f, Shade(c, 0.92f)),
+                                       Ellipse(0.95f, 0.1f, 0.2f, 0.6f, c)};
+         }}},
+        {"valley_ground", {24, 2.6f, Hex(0x5FA84C), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"forest_ground", {24, 2.6f, Hex(0x4E8F3A), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"sun", {2.2f, 2.2f, Hex(0xFFD447), [](Rgb c) {
+             std::vector<Shape> s;
+             for (int i = 0; i < 8; ++i) {
+                 const float a = i * 3.14159265f / 4, w = 0.12f;
+                 const float x = 0.5f + std::cos(a) * 0.48f, y = 0.5f + std::sin(a) * 0.48f;
+                 s.push_back(Triangle(0.5f + std::cos(a + w) * 0.3f, 0.5f + std::sin(a + w) * 0.3f,
+                                      0.5f + std::cos(a - w) * 0.3f, 0.5f + std::sin(a - w) * 0.3f, x, y, c, false));
+             }
+             s.push_back(Ellipse(0.5f, 0.5f, 0.3f, 0.3f, c));
+             return s;
+         }}},
+        {"cloud", {3.6f, 1.4f, Hex(0xFFFFFF), [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.3f, 0.4f, 0.22f, 0.35f, c, false), Ellipse(0.55f, 0.55f, 0.25f, 0.42f, c, false),
+                                       Ellipse(0.78f, 0.4f, 0.2f, 0.33f, c, false), Box(0.12f, 0.08f, 0.9f, 0.4f, 0.1f, c, false)};
+         }}},
+        {"tree_trunk", {0.8f, 3.2f, Hex(0x8D5A33), [](Rgb c) { return std::vector<Shape>{Box(0.15f, 0, 0.85f, 1, 0.1f, c)}; }}},
+        {"tree_top", {3.6f, 3.2f, Hex(0x2E8B3E), [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.3f, 0.4f, 0.28f, 0.32f, c), Ellipse(0.7f, 0.4f, 0.28f, 0.32f, c),
+                                       Ellipse(0.5f, 0.66f, 0.32f, 0.32f, Shade(c, 1.1f))};
+         }}},
+        {"bush", {4.2f, 2.0f, Hex(0x3E9E4F), [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.22f, 0.35f, 0.22f, 0.35f, c), Ellipse(0.5f, 0.5f, 0.26f, 0.48f, Shade(c, 1.08f)),
+                                       Ellipse(0.78f, 0.35f, 0.22f, 0.35f, c)};
+         }}},
+        {"tri_body", {3.4f, 1.9f, kTri, [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.5f, 0.5f, 0.48f, 0.45f, c), Ellipse(0.5f, 0.32f, 0.34f, 0.18f, Shade(c, 1.12f), false)};
+         }}},
+        {"tri_head", {1.6f, 1.2f, kTri, [](Rgb c) { return Head(c, true); }}},
+        {"tri_frill", {1.3f, 1.5f, Hex(0x6FA83A), [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.5f, 0.45f, 0.46f, 0.5f, c), Ellipse(0.5f, 0.45f, 0.3f, 0.33f, Hex(0xE8C33C))};
+         }}},
+        {"tri_horn", {0.3f, 0.8f, kHorn, [](Rgb c) { return std::vector<Shape>{Triangle(0.05f, 0, 0.95f, 0, 0.5f, 1, c)}; }}},
+        {"tri_tail", {1.6f, 0.7f, kTri, [](Rgb c) { return std::vector<Shape>{Triangle(1, 0.1f, 1, 0.9f, 0, 0.45f, c)}; }}},
+        {"tri_leg", {0.6f, 1.0f, Hex(0x79AD40), [](Rgb c) {
+             return std::vector<Shape>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
+         }}},
+        {"steggy_body", {3.6f, 1.8f, kSteggy, [](Rgb c) {
+             return std::vector<Shape>{Ellipse(0.5f, 0.5f, 0.48f, 0.45f, c), Ellipse(0.5f, 0.3f, 0.34f, 0.16f, Shade(c, 1.12f), false)};
+         }}},
+        {"steggy_plates", {2.6f, 1.0f, Hex(0xC0392B), [](Rgb c) {
+             std::vector<Shape> s;
+             for (int i = 0; i < 5; ++i) {
+                 const float x = 0.1f + i * 0.2f, h = i == 2 ? 1.0f : (i == 1 || i == 3 ? 0.85f : 0.65f);
+                 s.push_back(Triangle(x - 0.09f, 0, x + 0.09f, 0, x, h, c));
+             }
+             return s;
+         }}},
+        {"steggy_head", {1.0f, 0.8f, kSteggy, [](Rgb c) { return Mirrored(Head(c, false)); }}},
+        {"steggy_tail", {1.8f, 0.5f, kSteggy, [](Rgb c) {
+             return Mirrored({Triangle(1, 0.05f, 1, 0.95f, 0, 0.5f, c), Triangle(0.05f, 0.5f, 0.25f, 0.5f, 0.1f, 1, kHorn),
+                              Triangle(0.15f, 0.5f, 0.35f, 0.5f, 0.25f, 1, kHorn)});
+         }}},
+        {"steggy_leg", {0.6f, 1.0f, Hex(0xCF8540), [](Rgb c) {
+             return std::vector<Shape>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
+         }}},
+    };
+    return parts;
+}
+
+// A bone of a picture and the part drawn on it (none for a bone that only carries others).
+struct PictureBone {
+    std::string name;
+    std::string parent;
+    float x = 0, y = 0;
+    std::string part;
+    float offsetX = 0, offsetY = 0;  // the part's centre, in bone space
+    float depth = 0;                 // world z: greater is further back
+};
+
+// A part drawn straight on the picture, without a bone.
+struct Backdrop {
+    std::string part;
+    float x = 0, y = 0, depth = 0;
+};
+
+// A bounding box on a slot of its own, an outline in its bone's space.
+struct HitBox {
+    std::string slot;
+    std::string bone;
+    std::vector<float> vertices;
+};
+
+struct Key {
+    float time;
+    float x;
+    float y = 0;
+};
+struct Timeline {
+    std::string bone;
+    std::string kind;  // rotate, translate, scale
+    std::vector<Key> keys;
+};
+struct AnimationSpec {
+    std::string name;
+    float duration;
+    std::vector<Timeline> timelines;
+};
+
+struct Picture {
+    std::string name;
+    std::vector<Backdrop> backdrops;
+    std::vector<PictureBone> bones;
+    std::vector<HitBox> hitBoxes;
+    std::vector<AnimationSpec> animations;
+};
+
+// The little Triceratops, standing with its body bone at (x, y).
+std::vector<PictureBone> Triceratops(float x, float y) {
+    return {{"tri", "root", x, y, "tri_body", 0, 0.2f, 5.0f},
+            {"tri_tail", "tri", -1.7f, 0.3f, "tri_tail", -0.7f, 0, 5.2f},
+            {"tri_leg_back", "tri", -0.9f, -0.6f, "tri_leg", 0, -0.4f, 5.3f},
+            {"tri_leg_front", "tri", 0.9f, -0.6f, "tri_leg", 0, -0.4f, 5.3f},
+            {"tri_head", "tri", 1.6f, 0.6f, "tri_head", 0.6f, 0, 4.8f},
+            {"tri_frill", "tri_head", -0.1f, 0.4f, "tri_frill", 0, 0.3f, 4.9f},
+            {"tri_horn", "tri_head", 0.9f, 0.4f, "tri_horn", 0, 0.35f, 4.7f}};
+}
+
+// The Stegosaurus friend, facing left towards Tri: its head and tail are laid out mirrored.
+std::vector<PictureBone> Stegosaurus(float x, float y) {
+    return {{"steggy", "root", x, y, "steggy_body", 0, 0.3f, 4.6f},
+            {"steggy_plates", "steggy", 0.2f, 1.0f, "steggy_plates", 0, 0.4f, 4.7f},
+            {"steggy_tail", "steggy", 1.8f, 0.2f, "steggy_tail", 0.8f, 0, 4.55f},
+            {"steggy_leg_back", "steggy", 0.9f, -0.5f, "steggy_leg", 0, -0.4f, 4.65f},
+            {"steggy_leg_front", "steggy", -0.9f, -0.5f, "steggy_leg", 0, -0.4f, 4.65f},
+            {"steggy_head", "steggy", -1.8f, 0.2f, "steggy_head", -0.4f, 0, 4.5f}};
+}
+
+std::vector<PictureBone> Tree(const std::string& name, float x, float y) {
+    return {{name, "root", x, y, "tree_trunk", 0, 1.6f, 6.5f}, {name + "_top", name, 0, 3.4f, "tree_top", 0, 1.0f, 6.4f}};
+}
+
+PictureBone Root() { return {"root", "", 0, 0, "", 0, 0, 0}; }
+
+template <class T>
+void Append(std::vector<T>& into, std::vector<T> more) {
+    into.insert(into.end(), more.begin(), more.end());
+}
+
+std::vector<Picture> Pictures() {
+    Picture valley;
+    valley.name = "ds01_valley";
+    valley.backdrops = {{"valley_sky", 0, 0, 9}, {"valley_hills", 0, -3.4f, 8}, {"valley_ground", 0, -4.1f, 7}};
+    valley.bones = {Root(), {"sun", "root", 8.5f, 3.4f, "sun", 0, 0, 8.5f}, {"cloud", "root", -4, 3.8f, "cloud", 0, 0, 8.4f}};
+    Append(valley.bones, Tree("tree", -8, -3.4f));
+    Append(valley.bones, Triceratops(2.5f, -3.0f));
+    valley.hitBoxes = {{"tri_box", "tri", {-1.8f, -1.1f, 2.6f, -1.1f, 2.6f, 1.6f, -1.8f, 1.6f}}};
+    valley.animations = {
+        {"tri_wake", 3.0f, {{"tri_head", "rotate", {{0, -35}, {1.5f, -35}, {2.6f, 5}, {3.0f, 0}}},
+                            {"tri_frill", "scale", {{0, 0.8f, 0.8f}, {2.6f, 1, 1}}}}},
+        {"tri_idle_loop", 2.0f, {{"tri_head", "rotate", {{0, 0}, {1, 4}, {2, 0}}}, {"tri_tail", "rotate", {{0, 0}, {1, -8}, {2, 0}}}}},
+        {"tri_look_loop", 2.0f, {{"tri_head", "rotate", {{0, 0}, {0.5f, 12}, {1.5f, -12}, {2, 0}}}}},
+        {"tri_walk", 2.0f, {{"tri", "translate", {{0, 0, 0}, {2, -4, 0}}},
+                            {"tri_leg_front", "rotate", {{0, 0}, {0.5f, 20}, {1, -20}, {1.5f, 20}, {2, 0}}},
+                            {"tri_leg_back", "rotate", {{0, 0}, {0.5f, -20}, {1, 20}, {1.5f, -20}, {2, 0}}},
+                            {"tri_head", "rotate", {{0, 0}, {1, 6}, {2, 0}}}}},
+        {"sun_shine_loop", 4.0f, {{"sun", "rotate", {{0, 0}, {4, -90}}}}},
+    };
+
+    Picture forest;
+    forest.name = "ds01_forest";
+    forest.backdrops = {{"forest_sky", 0, 0, 9}, {"forest_ground", 0, -4.1f, 7}};
+    forest.bones = {Root()};
+    Append(forest.bones, Tree("tree_left", -9, -3.4f));
+    Append(forest.bones, Tree("tree_right", 8.5f, -3.4f));
+    Append(forest.bones, Triceratops(-3.5f, -3.0f));
+    Append(forest.bones, Stegosaurus(4.5f, -3.1f));
+    forest.bones.push_back({"bush", "root", 4.5f, -3.6f, "bush", 0, 0.7f, 4.0f});
+    forest.hitBoxes = {{"tri_box", "tri", {-1.8f, -1.1f, 2.6f, -1.1f, 2.6f, 1.6f, -1.8f, 1.6f}},
+                       {"steggy_box", "steggy", {-2.6f, -1.0f, 2.4f, -1.0f, 2.4f, 1.8f, -2.6f, 1.8f}}};
+    // The friend stands behind the bush with its scale at 0 until it comes out.
+    const Timeline steggyHidden{"steggy", "scale", {{0, 0, 0}}};
+    forest.animations = {
+        {"tri_worry", 2.0f, {steggyHidden, {"tri_head", "rotate", {{0, 0}, {1, -15}, {2, -10}}}}},
+        {"steggy_appear", 2.5f, {{"steggy", "scale", {{0, 0, 0}, {1.0f, 1.1f, 1.1f}, {1.3f, 1, 1}}},
+                                 {"steggy", "translate", {{0, 0, -1.2f}, {1.0f, 0, 0}}},
+                                 {"tri_head", "rotate", {{0, -10}, {1.2f, 10}, {2.5f, 0}}}}},
+        {"steggy_wave_loop", 1.5f, {{"steggy_head", "rotate", {{0, 0}, {0.75f, 15}, {1.5f, 0}}},
+                                    {"steggy_tail", "rotate", {{0, 0}, {0.75f, -10}, {1.5f, 0}}},
+                                    {"tri_head", "rotate", {{0, 0}, {0.75f, 5}, {1.5f, 0}}}}},
+        {"both_dance_loop", 2.0f, {{"tri", "translate", {{0, 0, 0}, {0.5f, 0, 0.4f}, {1, 0, 0}, {1.5f, 0, 0.4f}, {2, 0, 0}}},
+                                   {"steggy", "translate", {{0, 0, 0.4f}, {0.5f, 0, 0}, {1, 0, 0.4f}, {1.5f, 0, 0}, {2, 0, 0.4f}}},
+                                   {"tri_tail", "rotate", {{0, 0}, {0.5f, 10}, {1, 0}, {1.5f, 10}, {2, 0}}}}},
+        {"both_wave", 2.0f, {{"tri_head", "rotate", {{0, 0}, {1, 15}, {2, 0}}}, {"steggy_head", "rotate", {{0, 0}, {1, -15}, {2, 0}}}}},
+    };
+    return {valley, forest};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Files.
+
+bool WriteFile(const fs::path& path, const std::string& bytes) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    return static_cast<bool>(out);
+}
+
+bool WriteJson(const fs::path& path, const Json& json) { return WriteFile(path, json.dump(2) + "\n"); }
+
+Json Skeleton(const Picture& picture) {
+    Json bones = Json::array();
+    Json slots = Json::array();
+    Json attachments = Json::object();
+    for (const PictureBone& bone : picture.bones) {
+        Json b = {{"name", bone.name}};
+        if (!bone.parent.empty()) b["parent"] = bone.parent;
+        if (bone.x != 0) b["x"] = bone.x;
+        if (bone.y != 0) b["y"] = bone.y;
+        bones.push_back(b);
+        if (bone.part.empty()) continue;
+        slots.push_back({{"name", bone.name}, {"bone", bone.name}, {"attachment", bone.part}});
+        attachments[bone.name] = {{bone.part, {{"type", "region"}}}};
+    }
+    for (const HitBox& box : picture.hitBoxes) {
+        slots.push_back({{"name", box.slot}, {"bone", box.bone}, {"attachment", box.slot}});
+        attachments[box.slot] = {{box.slot, {{"type", "boundingbox"}, {"vertices", box.vertices}}}};
+    }
+    Json animations = Json::array();
+    for (const AnimationSpec& animation : picture.animations) {
+        Json byBone = Json::object();
+        for (const Timeline& timeline : animation.timelines) {
+            Json keys = Json::array();
+            for (const Key& key : timeline.keys) {
+                if (timeline.kind == "rotate") {
+                    keys.push_back({{"time", key.time}, {"angle", key.x}});
+                } else {
+                    keys.push_back({{"time", key.time}, {"x", key.x}, {"y", key.y}});
+                }
+            }
+            byBone[timeline.bone][timeline.kind] = keys;
+        }
+        animations.push_back({{"name", animation.name}, {"duration", animation.duration}, {"bones", byBone}});
+    }
+    return {{"name", picture.name}, {"bones", bones}, {"slots", slots},
+            {"skins", Json::array({{{"name", "default"}, {"attachments", attachments}}})}, {"animations", animations}};
+}
+
+Json SpriteNode(const std::string& name, const std::string& part, float x, float y, float z) {
+    const PartDrawing& drawing = Parts().at(part);
+    return {{"name", name},
+            {"transform", {{"position", {x, y, z}}}},
+            {"components", Json::array({{{"type", "SpriteRenderer"},
+                                         {"sprite", "StorySceneData/Parts/" + part},
+                                         {"color", Colour(drawing.colour)}}})}};
+}
+
+// Bone nodes follow their bones; the part hangs below at its offset. The skeleton's own outline
+// is not drawn: its parts are.
+Json Template(const Picture& picture) {
+    Json children = Json::array();
+    for (const Backdrop& backdrop : picture.backdrops) {
+        children.push_back(SpriteNode(backdrop.part, backdrop.part, backdrop.x, backdrop.y, backdrop.depth));
+    }
+    for (const PictureBone& bone : picture.bones) {
+        if (bone.part.empty()) continue;
+        Json node = {{"name", bone.name},
+                     {"transform", {{"position", {0, 0, bone.depth}}}},
+                     {"components", Json::array({{{"type", "BoneLink"}, {"boneName", bone.name}, {"mode", "Follow"}}})},
+                     {"children", Json::array({SpriteNode(bone.name + "_picture", bone.part, bone.offsetX, bone.offsetY, 0)})}};
+        children.push_back(node);
+    }
+    return {{"name", picture.name},
+            {"transform", {{"position", {0, 0, 0}}}},
+            {"components", Json::array({{{"type", "SkeletonAnimation"},
+                                         {"skeletonDataAsset", "StorySceneData/Skeletons/" + picture.name},
+                                         {"material", "StorySceneData/skeleton-outline"}},
+                                        {{"type", "BoneNodeSpawner"}},
+                                        {{"type", "SceneActionView"}}})},
+            {"children", children}};
+}
+
+bool WritePart(const fs::path& path, const PartDrawing& drawing) {
+    const int width = static_cast<int>(std::lround(drawing.width * kPixelsPerUnit));
+    const int height = static_cast<int>(std::lround(drawing.height * kPixelsPerUnit));
+    return WriteFile(path, Draw(width, height, drawing.shapes(drawing.colour)).EncodeToPNG());
+}
+
+// Tri in the valley, for the selection button and the loading screen.
+std::vector<Shape> Portrait(bool headOnly) {
+    std::vector<Shape> s;
+    if (!headOnly) {
+        s = {Box(0, 0, 1, 1, 0, Hex(0x9FD8F5), false), Box(0, 0, 1, 0.3f, 0, Hex(0x5FA84C), false),
+             Ellipse(0.85f, 0.82f, 0.08f, 0.1f, Hex(0xFFD447)), Ellipse(0.45f, 0.42f, 0.3f, 0.2f, kTri),
+             Box(0.25f, 0.15f, 0.32f, 0.32f, 0.02f, Hex(0x79AD40)), Box(0.55f, 0.15f, 0.62f, 0.32f, 0.02f, Hex(0x79AD40))};
+    }
+    const float cx = headOnly ? 0.45f : 0.75f, cy = headOnly ? 0.45f : 0.52f, k = headOnly ? 1.0f : 0.35f;
+    s.push_back(Ellipse(cx - 0.12f * k, cy + 0.12f * k, 0.3f * k, 0.34f * k, Hex(0x6FA83A)));
+    s.push_back(Ellipse(cx + 0.05f * k, cy, 0.3f * k, 0.24f * k, kTri));
+    s.push_back(Ellipse(cx + 0.08f * k, cy + 0.08f * k, 0.06f * k, 0.06f * k, kWhite));
+    s.push_back(Ellipse(cx + 0.09f * k, cy + 0.08f * k, 0.03f * k, 0.035f * k, kEye, false));
+    s.push_back(Triangle(cx + 0.22f * k, cy + 0.12f * k, cx + 0.32f * k, cy + 0.12f * k, cx + 0.3f * k, cy + 0.45f * k, kHorn));
+    return s;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: make_story_pictures [--out DIR]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path out = fs::path(DINOGLOBE_CONTENT_DIR) / "resources";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+    bool ok = true;
+    for (const auto& [name, drawing] : Parts()) ok = WritePart(out / "StorySceneData/Parts" / (name + ".png"), drawing) && ok;
+    for (const Picture& picture : Pictures()) {
+        ok = WriteJson(out / "StorySceneData/Skeletons" / (picture.name + ".skel.json"), Skeleton(picture)) && ok;
+        ok = WriteJson(out / "StorySceneData" / (picture.name + ".template.json"), Template(picture)) && ok;
+    }
+    ok = WriteJson(out / "StorySceneData/skeleton-outline.material.json",
+                   {{"name", "skeleton-outline"}, {"shader", "Unlit/Transparent"}, {"colors", {{"_Color", {1, 1, 1, 0}}}}}) &&
+         ok;
+    ok = WriteFile(out / "StoryUIElements/story-thumb-ds01.png", Draw(480, 360, Portrait(false)).EncodeToPNG()) && ok;
+    ok = WriteFile(out / "StoryLoadData/ds01_icon.png", Draw(600, 600, Portrait(true)).EncodeToPNG()) && ok;
+    if (!ok) {
+        std::fprintf(stderr, "make_story_pictures: could not write under %s\n", out.c_str());
+        return 1;
+    }
+    std::printf("make_story_pictures: wrote the story pictures under %s\n", out.c_str());
+    return 0;
+}
