@@ -191,7 +191,7 @@ TEST_P(HomescreenItemTest, AnItemClicksAndRequestsItsMode) {
 INSTANTIATE_TEST_SUITE_P(Items, HomescreenItemTest,
                          ::testing::Values(ItemCase{"ExploreItem", "Explore", true},
                                            ItemCase{"CatalogueItem", "Catalogue", true},
-                                           ItemCase{"StoriesItem", "DinoStories", false},
+                                           ItemCase{"StoriesItem", "DinoStories", true},
                                            ItemCase{"ARKitItem", "ARKitMode", false}));
 
 TEST_F(DinoHomescreenTest, TheRoomARItemNeedsALoggedInUser) {
