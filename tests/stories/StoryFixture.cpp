@@ -68,7 +68,7 @@ void StoryFixture::TearDown() {
 void StoryFixture::BootApp() {
     Boot();
     engine::Resources::AddProvider(resources);
-    engine::Prefs::SetInt(DinoMiscConstants::WhichMarkerToUsePrefKey, 2);
+    engine::Prefs::SetInt(DinoMiscConstants::WhichMarkerToUsePrefKey, 1);
     GameConfig::GameConfigData();
     AdventureContentMap& texts = LanguageManager::DictDionAdventuresContent_ENGLISH();
     texts.Set("vo_five", "one two three");
