@@ -12,6 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/display/DisplayList.h"
+#include "engine/render/Camera.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -409,6 +411,47 @@ TEST_F(SkeletalComponentTest, TemplateSkeletonIsReadyAtWakeWithItsCompanions) {
     EXPECT_NEAR(Track0Time(*skeleton), 0.2f, 1e-5f);
     EXPECT_NEAR(skeleton->Skeleton()->FindBone("arm")->WorldX(), 0, 1e-5f);
     EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), boxes->CurrentCollider());
+}
+
+// A picture's sorting order places it among the others, for drawing and for touching: of two
+// overlapping pictures the higher order is drawn later and its touch area answers first; a
+// picture moved below (a story's old picture, set to 0 under a new one at -1) goes under.
+TEST_F(SkeletalComponentTest, TheRendererOrderDecidesWhichPictureIsOnTop) {
+    GameObject* cameraObject = GameObject::Create("camera");
+    cameraObject->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5);
+
+    auto picture = [&](const std::string& name, int order) {
+        SkeletonAnimation* skeleton = MakeSkeleton(name, "idle", true);
+        skeleton->SetSortingOrder(order);
+        GameObject* node = GameObject::Create("[BoundingBox] hit", skeleton->GetTransform());
+        node->AddComponent<BoneFollower>()->SetBoneName("arm");
+        auto* boxes = node->AddComponent<BoundingBoxFollower>();
+        boxes->SetSlotName("hit");
+        boxes->Initialize(false);
+        return std::pair{skeleton, boxes};
+    };
+    auto [newer, newerBoxes] = picture("new", -1);
+    auto [older, olderBoxes] = picture("old", 0);
+    Step(0.1);
+
+    auto drawnBefore = [](const std::string& first, const std::string& second) {
+        std::vector<DisplayItem> items = DisplayList::Build();
+        auto at = [&](const std::string& path) {
+            return std::find_if(items.begin(), items.end(), [&](const DisplayItem& i) { return i.path == path; });
+        };
+        EXPECT_NE(at(first), items.end()) << first;
+        EXPECT_NE(at(second), items.end()) << second;
+        return at(first) < at(second);
+    };
+    EXPECT_TRUE(drawnBefore("new", "old"));
+    EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0.5f}), olderBoxes->CurrentCollider());
+
+    older->SetSortingOrder(-2);
+    EXPECT_TRUE(drawnBefore("old", "new"));
+    EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0.5f}), newerBoxes->CurrentCollider());
 }
 
 }  // namespace

@@ -432,3 +432,68 @@ TEST_F(SkeletalStateTest, TimeScalesMultiply) {
     m_state.Update(1.0f);
     EXPECT_FLOAT_EQ(entry->TrackTime(), 0.75f);
 }
+
+namespace {
+
+// Track 1 plays over track 0 (a later track wins the bones both key); emptying it with a mix
+// fades it out to what track 0 poses, clearing it gives track 0 back at once.
+TEST_F(SkeletalStateTest, TrackOneLaysOverTrackZeroUntilEmptiedOrCleared) {
+    Skeleton skeleton(m_data);
+    auto arm = [&] {
+        m_state.Apply(skeleton);
+        return skeleton.FindBone("arm")->Rotation();
+    };
+    m_state.SetAnimation(0, "lift", true);
+    TrackEntryPtr jump = m_state.SetAnimation(1, "jump", false);
+    m_state.Update(0.5f);
+    EXPECT_NEAR(arm(), 45, 1e-3f);
+    EXPECT_EQ(m_state.TrackCount(), 2);
+
+    TrackEntryPtr empty = m_state.SetEmptyAnimation(1, 0.5f);
+    EXPECT_EQ(empty->MixingFrom(), jump);
+    m_state.Update(0.25f);
+    // Half way out: jump (now at 0.75 s, 67.5 degrees) weighs half over lift's 30.
+    EXPECT_NEAR(arm(), 30 + (67.5f - 30) * 0.5f, 1e-3f);
+    m_state.Update(0.25f);
+    EXPECT_EQ(empty->MixingFrom(), nullptr);
+    EXPECT_NEAR(arm(), 30, 1e-3f);
+    EXPECT_EQ(m_recorder.Count("end:jump"), 1);
+
+    m_state.SetAnimation(1, "jump", false);
+    m_state.Update(1.0f);
+    EXPECT_NEAR(arm(), 90, 1e-3f);
+    m_state.ClearTrack(1);
+    EXPECT_EQ(m_state.GetCurrent(1), nullptr);
+    EXPECT_NEAR(arm(), 30, 1e-3f);
+    EXPECT_EQ(m_state.GetCurrent(0)->AnimationName(), "lift");
+}
+
+// The default mix is what new entries get; an entry's own mix duration, changed before it
+// starts or while it mixes in, is the one it goes by.
+TEST_F(SkeletalStateTest, AnEntrysOwnMixDurationOverridesTheDefault) {
+    Skeleton skeleton(m_data);
+    m_state.SetDefaultMix(0.5f);
+    m_state.SetAnimation(0, "lift", true);
+    TrackEntryPtr jump = m_state.SetAnimation(0, "jump", false);
+    ASSERT_NE(jump->MixingFrom(), nullptr);
+    // Cut short while mixing: the next update ends the mix and jump poses alone.
+    jump->SetMixDuration(0);
+    m_state.Update(0.1f);
+    EXPECT_EQ(jump->MixingFrom(), nullptr);
+    m_state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 9, 1e-3f);
+
+    // A queued entry given its own mix mixes in over that when it takes over.
+    TrackEntryPtr lift = m_state.AddAnimation(0, "lift", true, 0);
+    EXPECT_FLOAT_EQ(lift->MixDuration(), 0.5f);
+    lift->SetMixDuration(0.2f);
+    m_state.Update(0.9f);  // jump ends and lift takes over, 0 s into its mix
+    ASSERT_EQ(m_state.GetCurrent(0), lift);
+    m_state.Update(0.1f);
+    m_state.Apply(skeleton);
+    EXPECT_NEAR(skeleton.FindBone("arm")->Rotation(), 90 + (30 - 90) * 0.5f, 1e-3f);
+    m_state.Update(0.1f);
+    EXPECT_EQ(lift->MixingFrom(), nullptr);
+}
+
+}  // namespace
