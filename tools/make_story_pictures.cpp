@@ -353,16 +353,16 @@ std::vector<Picture> Pictures() {
     Append(forest.bones, Tree("tree_left", -9, -3.4f));
     Append(forest.bones, Tree("tree_right", 8.5f, -3.4f));
     Append(forest.bones, Triceratops(-3.5f, -3.0f));
-    Append(forest.bones, Stegosaurus(4.5f, -3.1f));
-    forest.bones.push_back({"bush", "root", 4.5f, -3.6f, "bush", 0, 0.7f, 4.0f});
+    Append(forest.bones, Stegosaurus(3.0f, -3.1f));
+    forest.bones.push_back({"bush", "root", 6.2f, -3.6f, "bush", 0, 0.7f, 4.0f});
     forest.hitBoxes = {{"tri_box", "tri", {-1.8f, -1.1f, 2.6f, -1.1f, 2.6f, 1.6f, -1.8f, 1.6f}},
                        {"steggy_box", "steggy", {-2.6f, -1.0f, 2.4f, -1.0f, 2.4f, 1.8f, -2.6f, 1.8f}}};
-    // The friend stands behind the bush with its scale at 0 until it comes out.
+    // The friend hides behind the bush, its scale at 0, until it comes out towards Tri.
     const Timeline steggyHidden{"steggy", "scale", {{0, 0, 0}}};
     forest.animations = {
         {"tri_worry", 2.0f, {steggyHidden, {"tri_head", "rotate", {{0, 0}, {1, -15}, {2, -10}}}}},
         {"steggy_appear", 2.5f, {{"steggy", "scale", {{0, 0, 0}, {1.0f, 1.1f, 1.1f}, {1.3f, 1, 1}}},
-                                 {"steggy", "translate", {{0, 0, -1.2f}, {1.0f, 0, 0}}},
+                                 {"steggy", "translate", {{0, 3.0f, -0.8f}, {1.0f, 0, 0}}},
                                  {"tri_head", "rotate", {{0, -10}, {1.2f, 10}, {2.5f, 0}}}}},
         {"steggy_wave_loop", 1.5f, {{"steggy_head", "rotate", {{0, 0}, {0.75f, 15}, {1.5f, 0}}},
                                     {"steggy_tail", "rotate", {{0, 0}, {0.75f, -10}, {1.5f, 0}}},
