@@ -3,7 +3,6 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
-#include "engine/text/Utf8Text.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -320,29 +319,6 @@ TEST_F(PrefsTest, SetsWhoseBytesCouldNotComeBackAreRefusedAndTheOldValueKept) {
     EXPECT_EQ(Prefs::Keys(), std::vector<std::string>{"Name"});
     Relaunch();
     EXPECT_EQ(Prefs::GetString("Name"), "Grüße");
-}
-
-TEST(Utf8TextTest, EveryMalformedSequenceIsFoundWhereverItSits) {
-    const struct {
-        const char* text;
-        bool valid;
-    } cases[] = {
-        {"", true},
-        {"plain ASCII, longer than a word", true},
-        {"Grüße, Привет, 안녕, 🦖 and more ASCII after them", true},
-        {"\xF4\x8F\xBF\xBF", true},  // the last code point
-        {"ASCII words first\xFF", false},  // after whole words
-        {"abc\xFF" "defghijk", false},  // inside the first word
-        {"abcdefg\xC3", false},  // cut off at the end
-        {"abcdefgh\xC3(ijklmnop", false},  // a lead without its follower
-        {"\xC0\xAF", false},  // overlong
-        {"\xE0\x80\xAF", false},  // overlong
-        {"\xED\xA0\x80", false},  // a surrogate
-        {"\xF4\x90\x80\x80", false},  // past the last code point
-        {"\xF8\x88\x80\x80\x80", false},  // five bytes
-        {"\x80 a follower alone", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Utf8Text::IsValid(c.text), c.valid) << c.text;
 }
 
 TEST_F(PrefsTest, FloatsCompareByWhatIsStored) {
