@@ -1,6 +1,7 @@
 #include "capture/CaptureMemoriesController.h"
 
 #include "core/DinoGameController.h"
+#include "core/DinoMiscConstants.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/SceneManager.h"
 
@@ -50,7 +51,7 @@ engine::Routine CaptureMemoriesController::UnloadCaptureMemoriesScene() {
         co_return;
     }
     co_await engine::SceneManager::UnloadSceneAsync(CAPTURE_MEMORIES_SCENE_NAME);
-    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(HOMESCREEN_SCENE_NAME));
+    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(DinoMiscConstants::DINO_HOMESCREEN_SCENE_NAME));
 }
 
 }  // namespace Zentor::Dino

@@ -12,14 +12,12 @@ namespace Zentor::Dino {
 
 // The photo-capture mode state of the base scene: it loads the scene "CaptureMemoriesScene"
 // over the base scene and unloads it again. The mode keeps no record of its own; the scene
-// sends its own event.
+// sends its own event. The home screen, which opens it, stores "CaptureMemoriesPlayed".
 class CaptureMemoriesController : public DinoState {
 public:
     static void Describe(engine::TypeBuilder<CaptureMemoriesController>& type);
 
     static inline const std::string CAPTURE_MEMORIES_SCENE_NAME = "CaptureMemoriesScene";
-    static inline const std::string CAPTURE_MEMORIES_PLAYED_PREF = "CaptureMemoriesPlayed";
-    static inline const std::string HOMESCREEN_SCENE_NAME = "DinoHomescreen";
 
     static inline engine::Ref<CaptureMemoriesController> Instance;
 
