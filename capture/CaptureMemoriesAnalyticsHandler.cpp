@@ -67,7 +67,9 @@ void CaptureMemoriesAnalyticsHandler::SendData() {
     for (const FilterKeys& keys : kFilterKeys) props[keys.session] = m_arrFilterSaves[static_cast<size_t>(keys.filter)];
     props["mcm_lifetime_images_captured"] = engine::Prefs::GetInt(IMAGES_CAPTURED_PREF, 0);
     props["mcm_lifetime_images_saved"] = engine::Prefs::GetInt(IMAGES_SAVED_PREF, 0);
-    for (const FilterKeys& keys : kFilterKeys) props[keys.lifetime] = engine::Prefs::GetInt(FilterSavedPrefKey(keys.filter), 0);
+    for (const FilterKeys& keys : kFilterKeys) {
+        props[keys.lifetime] = engine::Prefs::GetInt(FilterSavedPrefKey(keys.filter), 0);
+    }
     engine::AnalyticsClient::Track(EVENT_NAME, Helper::ConvertDictionaryToAnalyticsValue(props));
     engine::AnalyticsClient::Flush();
     ResetData();

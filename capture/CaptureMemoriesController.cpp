@@ -51,7 +51,8 @@ engine::Routine CaptureMemoriesController::UnloadCaptureMemoriesScene() {
         co_return;
     }
     co_await engine::SceneManager::UnloadSceneAsync(CAPTURE_MEMORIES_SCENE_NAME);
-    engine::SceneManager::SetActiveScene(engine::SceneManager::GetSceneByName(DinoMiscConstants::DINO_HOMESCREEN_SCENE_NAME));
+    engine::Scene* home = engine::SceneManager::GetSceneByName(DinoMiscConstants::DINO_HOMESCREEN_SCENE_NAME);
+    engine::SceneManager::SetActiveScene(home);
 }
 
 }  // namespace Zentor::Dino

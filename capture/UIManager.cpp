@@ -229,7 +229,8 @@ void UIManager::OnFilterButtonClick(int a_iFilterId) {
     }
     if (engine::GameObject* shown = loadedFilterObj.Get()) engine::Destroy(shown);
     engine::GameObject* parent = loadedFilterParent.Get();
-    loadedFilterObj = engine::Ref<engine::GameObject>(engine::Instantiate(overlay, parent != nullptr ? parent->GetTransform() : nullptr));
+    engine::Transform* under = parent != nullptr ? parent->GetTransform() : nullptr;
+    loadedFilterObj = engine::Ref<engine::GameObject>(engine::Instantiate(overlay, under));
 }
 
 void UIManager::OnSaveButtonClick() {

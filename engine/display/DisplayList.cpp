@@ -12,8 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -81,6 +81,11 @@ void SetSpriteTexture(const Sprite& sprite, DisplayItem& item) {
     item.uvRect = r.width > 0 && r.height > 0 ? Rect(r.x / w, r.y / h, r.width / w, r.height / h) : Rect(0, 0, 1, 1);
 }
 
+// A UV rect read right to left or top to bottom.
+Rect Flipped(const Rect& uv, bool x, bool y) {
+    return Rect(x ? uv.XMax() : uv.x, y ? uv.YMax() : uv.y, x ? -uv.width : uv.width, y ? -uv.height : uv.height);
+}
+
 struct Drawn {
     DisplayItem item;
     int sortingLayer = 0;
@@ -110,8 +115,7 @@ void AddRenderers(std::vector<DisplayItem>& items) {
                 const Sprite& picture = *sprite->GetSprite();
                 d.item.textureName = picture.Name();
                 SetSpriteTexture(picture, d.item);
-                if (sprite->FlipX()) d.item.uvRect = Rect(d.item.uvRect.XMax(), d.item.uvRect.y, -d.item.uvRect.width, d.item.uvRect.height);
-                if (sprite->FlipY()) d.item.uvRect = Rect(d.item.uvRect.x, d.item.uvRect.YMax(), d.item.uvRect.width, -d.item.uvRect.height);
+                d.item.uvRect = Flipped(d.item.uvRect, sprite->FlipX(), sprite->FlipY());
             }
             d.sortingLayer = r->SortingLayerId();
             d.sortingOrder = r->SortingOrder();
@@ -212,9 +216,8 @@ void AddGraphics(std::vector<DisplayItem>& items) {
         const RectTransform* rect = g->GetRectTransform();
         if (rect == nullptr) continue;
         GameObject* object = g->GetGameObject();
-        if (const Mask* mask = object->GetComponent<Mask>(); mask != nullptr && mask->Enabled() && !mask->ShowMaskGraphic()) {
-            continue;
-        }
+        const Mask* ownMask = object->GetComponent<Mask>();
+        if (ownMask != nullptr && ownMask->Enabled() && !ownMask->ShowMaskGraphic()) continue;
         DisplayItem item;
         item.kind = DisplayItem::Kind::Graphic;
         item.path = PathOf(*object);

@@ -64,7 +64,8 @@ void DrawTexture(Texture2D& picture, const DisplayItem& item, const Span& span) 
                 for (int sx = 0; sx < n; ++sx) {
                     const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n);
                     const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n);
-                    const Color c = Sample(t, uv.x + uv.width * (px - r.x) / r.width, uv.y + uv.height * (py - r.y) / r.height);
+                    const float u = uv.x + uv.width * (px - r.x) / r.width;
+                    const Color c = Sample(t, u, uv.y + uv.height * (py - r.y) / r.height);
                     sum.r += c.r * c.a;
                     sum.g += c.g * c.a;
                     sum.b += c.b * c.a;

@@ -24,7 +24,8 @@ struct Png {
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
 
     engine::Texture2D::Pixel At(int x, int yFromTop) const {
-        const unsigned char* p = pixels.get() + (static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        const size_t at = static_cast<size_t>(yFromTop) * static_cast<size_t>(width) + static_cast<size_t>(x);
+        const unsigned char* p = pixels.get() + at * 4;
         return {p[0], p[1], p[2], p[3]};
     }
 };

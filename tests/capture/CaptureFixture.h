@@ -88,7 +88,9 @@ protected:
 
     static Zentor::Dino::DinoGameController* Controller() { return Zentor::Dino::DinoGameController::Instance.Get(); }
     static Mintaloom::CaptureMemories::UIManager* UI() { return Mintaloom::CaptureMemories::UIManager::Instance.Get(); }
-    static Mintaloom::CaptureMemories::MainManager* Main() { return Mintaloom::CaptureMemories::MainManager::Instance.Get(); }
+    static Mintaloom::CaptureMemories::MainManager* Main() {
+        return Mintaloom::CaptureMemories::MainManager::Instance.Get();
+    }
 
     // The events of that name tracked so far.
     static std::vector<engine::AnalyticsEvent> Tracked(const std::string& a_strName) {

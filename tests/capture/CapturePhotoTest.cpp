@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Within a JPEG's loss.
 void ExpectColour(const unsigned char* a_pixels, int a_iWidth, int a_x, int a_yFromTop, engine::Texture2D::Pixel a_expected,
                   const char* a_what) {
-    const unsigned char* p = a_pixels + (static_cast<size_t>(a_yFromTop) * static_cast<size_t>(a_iWidth) + static_cast<size_t>(a_x)) * 3;
+    const size_t at = static_cast<size_t>(a_yFromTop) * static_cast<size_t>(a_iWidth) + static_cast<size_t>(a_x);
+    const unsigned char* p = a_pixels + at * 3;
     const int tolerance = 30;
     EXPECT_TRUE(std::abs(p[0] - a_expected.r) <= tolerance && std::abs(p[1] - a_expected.g) <= tolerance &&
                 std::abs(p[2] - a_expected.b) <= tolerance)
