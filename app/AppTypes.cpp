@@ -1,5 +1,6 @@
 #include "app/AppTypes.h"
 
+#include "capture/CaptureTypes.h"
 #include "core/ARSessionCheckAvailability.h"
 #include "core/CoreTypes.h"
 #include "core/DinoDataHandler.h"
@@ -32,6 +33,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterGlobeTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterCaptureTypes(registry);
 }
 
 const char* FirstSceneName() { return "DinoSplashscreen"; }

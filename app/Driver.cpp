@@ -6,6 +6,7 @@
 #include "app/TourScript.h"
 #include "app/TranscriptPrinter.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/device/CameraDevices.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/Platform.h"
 #include "engine/scene/SceneManager.h"
@@ -124,6 +125,10 @@ int Driver::Run() {
     ResetAppStatics();
     RegisterAppTypes(engine::TypeRegistry::Instance());
     Zentor::Dino::DebugAccessSettings::Load(m_options.debugAccess);
+    std::filesystem::path cameraPicture = m_options.cameraPicture;
+    if (cameraPicture.empty()) cameraPicture = engine::Paths::ContentRoot() / "device" / "camera-room.jpg";
+    std::error_code noPicture;
+    if (std::filesystem::is_regular_file(cameraPicture, noPicture)) engine::CameraDevices::SetPictureFile(cameraPicture);
 
     // The local host serves the packed built-in bundles and answers the web API, so every
     // language can be run end to end without outside hosts.

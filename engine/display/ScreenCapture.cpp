@@ -3,8 +3,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Time.h"
 #include "engine/device/Gallery.h"
-#include "engine/device/Screen.h"
-#include "engine/display/DisplayList.h"
+#include "engine/display/ScreenComposer.h"
 #include "engine/log/Debug.h"
 
 #include <fmt/format.h>
@@ -105,8 +104,7 @@ void ScreenCapture::ComposePending() {
                                  [](const Pending& p) { return p.stage == Stage::Requested; });
     if (!any) return;
     // One picture of the screen serves every request of this frame.
-    const Texture2D screen =
-        DisplayList::Compose(DisplayList::Build(), Screen::Width(), Screen::Height(), DisplayList::ClearColor());
+    const Texture2D screen = ScreenComposer::ComposeScreen();
     for (Pending& p : c.pending) {
         if (p.stage != Stage::Requested) continue;
         p.picture = Crop(screen, p.request.area);

@@ -244,7 +244,8 @@ TEST_F(DinoHomescreenTest, PhotoCaptureIsRequestedAndRememberedAndTheWiggleStops
     EXPECT_EQ(wiggles(), 1);
     ClearCaptured();
     ASSERT_TRUE(Press("CaptureMemoriesButton"));
-    EXPECT_EQ(Warnings(), std::vector<std::string>{NoStateWarning("CaptureMemories")});
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(Controller()->CurrentGameState(), DinoGameStates::CaptureMemories);
     EXPECT_EQ(Prefs::GetInt("CaptureMemoriesPlayed", 0), 1);
 
     // The next showing of the home screen no longer wiggles.

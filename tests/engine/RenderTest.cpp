@@ -441,7 +441,8 @@ TEST_F(ScreenshotTest, PictureShowsTheDrawnUiAboveTheWorld) {
 
     std::vector<std::string> paths;
     for (const DisplayItem& item : DisplayList::Build()) paths.push_back(item.path);
-    // Texts are left out; a fully transparent group is listed but adds nothing to the picture.
+    // A text with nothing to show is left out; a fully transparent group is listed but adds
+    // nothing to the picture.
     EXPECT_EQ(paths, (std::vector<std::string>{"uiCanvas/panel", "uiCanvas/photo", "uiCanvas/faded"}));
 
     Frame([] { ScreenCapture::CaptureScreenshotAsTexture(); });
