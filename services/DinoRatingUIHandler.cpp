@@ -33,11 +33,11 @@ void DinoRatingUIHandler::Initialize(engine::Ref<IDinoFeedbackManager> a_refMana
     }
     if (engine::Button* submit = submitBtn.Get()) {
         submit->OnClick().RemoveAllListeners();
-        submit->OnClick().AddListener(this, [this] { OnSubmitButtonClicked(); });
+        submit->OnClick().AddListener(this, &DinoRatingUIHandler::OnSubmitButtonClicked);
     }
     if (engine::Button* close = closeBtn.Get()) {
         close->OnClick().RemoveAllListeners();
-        close->OnClick().AddListener(this, [this] { OnCloseButtonClicked(); });
+        close->OnClick().AddListener(this, &DinoRatingUIHandler::OnCloseButtonClicked);
     }
     currentRating = 0;
     SetSubmitButtonState(false);

@@ -68,7 +68,7 @@ void GameSelection::SetupGameSelectionObjects() {
         if (playNow != nullptr) {
             playNow->SetActive(isThisApp);
             if (engine::Button* button = ButtonOf(playNow); button != nullptr && isThisApp) {
-                button->OnClick().AddListener(this, [this] { OnPlayNowClick(); });
+                button->OnClick().AddListener(this, &GameSelection::OnPlayNowClick);
             }
         }
         if (download != nullptr) {
