@@ -75,6 +75,9 @@ void BM_UnloadScene(benchmark::State& state) {
     Application::ResetForTests();
 }
 
+// The owner of the benchmark's event; nothing raises it.
+class EventSource;
+
 // Every owner of one event unsubscribing.
 void BM_UnsubscribeOwners(benchmark::State& state) {
     Application::ResetForTests();
@@ -84,7 +87,7 @@ void BM_UnsubscribeOwners(benchmark::State& state) {
     }
     for (auto _ : state) {
         state.PauseTiming();
-        Event<int> event;
+        Event<EventSource, int> event;
         for (Item* owner : owners) event.Subscribe(owner, &Item::OnRaised);
         state.ResumeTiming();
         for (Item* owner : owners) event.Unsubscribe(owner, &Item::OnRaised);

@@ -15,7 +15,7 @@ enum Role { kMikadoBold, kMikadoMedium, kMikadoRegular, kNunitoBlack, kNunitoBla
 struct FontState {
     std::array<std::shared_ptr<engine::Font>, kRoleCount> fonts;
     std::shared_ptr<Zentor::Dino::FontMappingData> mapping;
-    engine::Event<> onFontsUpdated;
+    engine::Event<FontUpdater> onFontsUpdated;
 };
 
 FontState& State() {
@@ -73,7 +73,7 @@ void FontUpdater::SetCurrentSelectedLanguageFontNunitoSemiBold(std::shared_ptr<e
 
 std::shared_ptr<Zentor::Dino::FontMappingData> FontUpdater::FontMappingData() { return State().mapping; }
 
-engine::Event<>& FontUpdater::OnFontsUpdated() { return State().onFontsUpdated; }
+engine::Event<FontUpdater>& FontUpdater::OnFontsUpdated() { return State().onFontsUpdated; }
 
 void FontUpdater::UpdateLanguageFonts(DinoLanguages currLangauge) {
     FontState& state = State();

@@ -52,7 +52,7 @@ public:
     // The mapping asset once loaded.
     static std::shared_ptr<Zentor::Dino::FontMappingData> FontMappingData();
     // Raised at the end of every UpdateLanguageFonts.
-    static engine::Event<>& OnFontsUpdated();
+    static engine::Event<FontUpdater>& OnFontsUpdated();
 
     // Loads the language's ten fonts (the default ones when the map has no row for it).
     static void UpdateLanguageFonts(DinoLanguages currLangauge);

@@ -37,7 +37,7 @@ struct LanguageState {
     UIContentMap uiSecondary;
     AdventureContentMap adventuresEnglish;
     AdventureContentMap adventuresSecondary;
-    engine::Event<> onLanguageUpdated;
+    engine::Event<LanguageManager> onLanguageUpdated;
     std::shared_ptr<LanguageItems> languageItems;
     ParsedTable parsedUIEnglish;
     ParsedTable parsedAdventuresEnglish;
@@ -143,7 +143,7 @@ UIContentMap& LanguageManager::DictUIContent_SECONDARY_LANG() { return State().u
 
 AdventureContentMap& LanguageManager::DictDionAdventuresContent_SECONDARY_LANG() { return State().adventuresSecondary; }
 
-engine::Event<>& LanguageManager::OnLanguageUpdated() { return State().onLanguageUpdated; }
+engine::Event<LanguageManager>& LanguageManager::OnLanguageUpdated() { return State().onLanguageUpdated; }
 
 std::shared_ptr<LanguageItems> LanguageManager::languageItems() { return State().languageItems; }
 

@@ -19,6 +19,7 @@
 #include "globe/LoadCatalogueData.h"
 #include "services/DinoLoginHandler.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 namespace Zentor::Dino {
 namespace {
@@ -166,21 +167,15 @@ void DinoCatalogueView::RemoveResetAllPopupHandler() {
 }
 
 void DinoCatalogueView::ShowParental(bool a_bShowBackButton) {
-    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
+    if (!m_refParentalManager.IsAlive()) m_refParentalManager = Mintaloom::MintaloomParentalManager::Create();
     // The gate may answer inside the call, and the answer forgets it.
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
+    Mintaloom::MintaloomParentalManager* gate = m_refParentalManager.Get();
     gate->ParentalSolved.Subscribe(this, &DinoCatalogueView::OnParentalSolved);
     gate->ParentalClosed.Subscribe(this, &DinoCatalogueView::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), a_bShowBackButton, false, true);
 }
 
-void DinoCatalogueView::ForgetParental() {
-    if (m_refParentalManager != nullptr) {
-        m_refParentalManager->ParentalSolved.Unsubscribe(this, &DinoCatalogueView::OnParentalSolved);
-        m_refParentalManager->ParentalClosed.Unsubscribe(this, &DinoCatalogueView::OnParentalClosed);
-    }
-    m_refParentalManager.reset();
-}
+void DinoCatalogueView::ForgetParental() { ServiceObject::Destroy(m_refParentalManager); }
 
 void DinoCatalogueView::OnParentalClosed() { ForgetParental(); }
 
@@ -194,6 +189,6 @@ void DinoCatalogueView::OnParentalSolvedForResetting() {
     if (DinoCatalogueSelectionUIView* grid = dinoCatalogueSelectionUIView.Get()) grid->PopulateCatalogueItems();
 }
 
-void DinoCatalogueView::ResetForTests() { m_refParentalManager.reset(); }
+void DinoCatalogueView::ResetForTests() { m_refParentalManager.Reset(); }
 
 }  // namespace Zentor::Dino

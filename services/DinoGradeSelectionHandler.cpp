@@ -7,9 +7,9 @@
 #include "engine/storage/Prefs.h"
 #include "services/DinoGradeSelectionUI.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 #include <any>
-#include <memory>
 
 namespace Zentor::Dino {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 struct GradeFlowState {
     bool initialized = false;
     DinoGrade grade = DinoGrade::Grade_None;
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> parentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> parentalManager;
     engine::Ref<DinoGradeSelectionUI> gradeSelectionUI;
 };
 
@@ -43,20 +43,14 @@ void DinoGradeSelectionHandler::ShowGradeSelection(bool showBackButton) {
         OnGradeSelectionCompleted.Invoke();
         return;
     }
-    if (state.parentalManager == nullptr) state.parentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = state.parentalManager;
+    if (!state.parentalManager.IsAlive()) state.parentalManager = Mintaloom::MintaloomParentalManager::Create();
+    Mintaloom::MintaloomParentalManager* gate = state.parentalManager.Get();
     gate->ParentalSolved.Subscribe(&DinoGradeSelectionHandler::OnParentalSolved);
     gate->ParentalClosed.Subscribe(&DinoGradeSelectionHandler::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), showBackButton, true, true);
 }
 
-void DinoGradeSelectionHandler::DropParental() {
-    GradeFlowState& state = State();
-    if (state.parentalManager == nullptr) return;
-    state.parentalManager->ParentalSolved.Unsubscribe(&DinoGradeSelectionHandler::OnParentalSolved);
-    state.parentalManager->ParentalClosed.Unsubscribe(&DinoGradeSelectionHandler::OnParentalClosed);
-    state.parentalManager.reset();
-}
+void DinoGradeSelectionHandler::DropParental() { ServiceObject::Destroy(State().parentalManager); }
 
 void DinoGradeSelectionHandler::OnParentalClosed() {
     DropParental();

@@ -10,6 +10,7 @@
 #include "engine/scene/TemplateAsset.h"
 #include "services/LanguageSelectionUI.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 #include <algorithm>
 #include <any>
@@ -19,7 +20,7 @@ namespace Zentor::Dino {
 namespace {
 
 struct LanguageFlowState {
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> parentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> parentalManager;
     engine::Ref<LanguageSelectionUI> languageSelectionUI;
 };
 
@@ -47,21 +48,15 @@ void LanguageSelectionHandler::ShowLanguageSelection(bool isInitialSetup) {
         return;
     }
     LanguageFlowState& state = State();
-    if (state.parentalManager == nullptr) state.parentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = state.parentalManager;
+    if (!state.parentalManager.IsAlive()) state.parentalManager = Mintaloom::MintaloomParentalManager::Create();
+    Mintaloom::MintaloomParentalManager* gate = state.parentalManager.Get();
     gate->ParentalSolved.Subscribe(&LanguageSelectionHandler::OnParentalSolved);
     gate->ParentalClosed.Subscribe(&LanguageSelectionHandler::OnParentalClosed);
     // The first set-up cannot be left: no close button then.
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), !isInitialSetup, true, true);
 }
 
-void LanguageSelectionHandler::DropParental() {
-    LanguageFlowState& state = State();
-    if (state.parentalManager == nullptr) return;
-    state.parentalManager->ParentalSolved.Unsubscribe(&LanguageSelectionHandler::OnParentalSolved);
-    state.parentalManager->ParentalClosed.Unsubscribe(&LanguageSelectionHandler::OnParentalClosed);
-    state.parentalManager.reset();
-}
+void LanguageSelectionHandler::DropParental() { ServiceObject::Destroy(State().parentalManager); }
 
 void LanguageSelectionHandler::OnParentalSolved() {
     DropParental();

@@ -12,6 +12,7 @@
 #include "engine/storage/Prefs.h"
 #include "services/IMintaloomLoginUI.h"
 #include "services/MintaloomUserRecordFile.h"
+#include "services/ServiceObject.h"
 
 #include <any>
 #include <system_error>
@@ -30,6 +31,10 @@ std::string& DebugTesterSuffix() {
 MintaloomLoginManager::MintaloomLoginManager()
     : m_refUser(MintaloomAnalyticsManager::GetUUID(), "", MintaloomLoginType::None) {
     LoadUserData();
+}
+
+MintaloomLoginManager* MintaloomLoginManager::Create() {
+    return ServiceObject::Create<MintaloomLoginManager>("MintaloomLoginManager");
 }
 
 std::filesystem::path MintaloomLoginManager::UserFilePath() {
@@ -104,7 +109,7 @@ bool MintaloomLoginManager::ShowLoginScreen(const std::string& templateName, con
     }
     m_refGOLoginUI = engine::Ref<engine::GameObject>(screen);
     m_refLoginUIHandler = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(ui));
-    ui->Initialize(weak_from_this(), emailToPrefill, showBackButton);
+    ui->Initialize(engine::Ref<IMintaloomLoginManager>(this), emailToPrefill, showBackButton);
     return true;
 }
 
@@ -124,8 +129,6 @@ bool MintaloomLoginManager::HasDebugTesterSuffix(const std::string& a_strEmail) 
 }
 
 void MintaloomLoginManager::OnProceedClicked(const std::string& email, MintaloomLoginType type) {
-    // A listener may drop its hold on this manager.
-    auto self = weak_from_this().lock();
     RemoveLoginUI();
     const bool isDebugUser = HasDebugTesterSuffix(email);
     if (isDebugUser) engine::Prefs::SetInt(DEBUG_ID_LOGIN_PREF_KEY, 1);
@@ -140,7 +143,6 @@ void MintaloomLoginManager::OnProceedClicked(const std::string& email, Mintaloom
 }
 
 void MintaloomLoginManager::OnSkipClicked() {
-    auto self = weak_from_this().lock();
     RemoveLoginUI();
     m_refUser.DidSkipLogin = true;
     SendLoginAnalytics(m_refUser);

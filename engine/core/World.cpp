@@ -13,12 +13,6 @@
 
 namespace engine {
 
-// Object keeps MarkDestroyed protected so that only the world can destroy.
-class DestroyAccess : public Object {
-public:
-    static void Mark(Object& o) { (o.*(&DestroyAccess::MarkDestroyed))(); }
-};
-
 namespace {
 
 // Callbacks may destroy or make more, so a sweep or a teardown goes round until nothing is
@@ -221,7 +215,7 @@ void World::Destroy(Object* target, double delaySeconds) {
 }
 
 void World::MarkComponent(Component& component) {
-    DestroyAccess::Mark(component);
+    component.MarkDestroyed();
     component.GetGameObject()->ForgetLookups();
 }
 
@@ -229,9 +223,9 @@ void World::MarkComponent(Component& component) {
 void World::MarkSubtree(GameObject& object) {
     for (auto& c : object.m_components) {
         RoutineScheduler::StopAllOf(*c);
-        DestroyAccess::Mark(*c);
+        c->MarkDestroyed();
     }
-    DestroyAccess::Mark(object);
+    object.MarkDestroyed();
     object.ForgetLookups();
     for (Transform* child : object.GetTransform()->Children()) MarkSubtree(*child->GetGameObject());
 }

@@ -31,9 +31,9 @@ struct CaptureState {
     int nextId = 1;
     std::vector<Pending> pending;
     std::optional<ScreenCapture::FailAt> injected;
-    Event<int, std::shared_ptr<Texture2D>> captured;
-    Event<int, const std::string&> saved;
-    Event<int, const std::string&> failed;
+    Event<ScreenCapture, int, std::shared_ptr<Texture2D>> captured;
+    Event<ScreenCapture, int, const std::string&> saved;
+    Event<ScreenCapture, int, const std::string&> failed;
 };
 
 CaptureState& C() {
@@ -71,13 +71,13 @@ std::shared_ptr<Texture2D> Crop(const Texture2D& screen, const Rect& area) {
     return picture;
 }
 
-void Fail(int id, const std::string& reason) {
+}  // namespace
+
+void ScreenCapture::Fail(int id, const std::string& reason) {
     Debug::EngineLog(fmt::format("ScreenCapture: request {} failed: {}", id, reason));
     Remove(id);
     C().failed.Invoke(id, reason);
 }
-
-}  // namespace
 
 int ScreenCapture::Request(const ScreenshotRequest& request) {
     auto& c = C();
@@ -90,9 +90,9 @@ int ScreenCapture::Request(const ScreenshotRequest& request) {
     return c.pending.back().id;
 }
 
-Event<int, std::shared_ptr<Texture2D>>& ScreenCapture::Captured() { return C().captured; }
-Event<int, const std::string&>& ScreenCapture::Saved() { return C().saved; }
-Event<int, const std::string&>& ScreenCapture::Failed() { return C().failed; }
+Event<ScreenCapture, int, std::shared_ptr<Texture2D>>& ScreenCapture::Captured() { return C().captured; }
+Event<ScreenCapture, int, const std::string&>& ScreenCapture::Saved() { return C().saved; }
+Event<ScreenCapture, int, const std::string&>& ScreenCapture::Failed() { return C().failed; }
 
 void ScreenCapture::InjectFailure(FailAt stage) { C().injected = stage; }
 

@@ -15,6 +15,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace engine;
 using namespace Zentor::Dino;
@@ -311,7 +312,7 @@ protected:
         DinoGameControllerTest::SetUp();
         Prefs::SetInt("DinoOldOrNewGlobe", 1);
         controller = StartController({{"Home", DinoGameStates::Homescreen}});
-        controller->ARWarningFinished.Subscribe([this] { ++finished; });
+        controller->ARWarningFinished.Subscribe(testing_support::NewListenerOwner(), [this] { ++finished; });
     }
 
     static Mintaloom::ARWarningHandler* OpenPopup() {
@@ -423,7 +424,8 @@ TEST_F(DinoGameControllerTest, LoginNowRemovesThePopupAndRunsTheLoginFlowOnce) {
     Prefs::SetInt("DinoOldOrNewGlobe", 1);
     DinoGameController* controller = StartController({{"Home", DinoGameStates::Homescreen}});
     std::vector<bool> finishedWith;
-    DinoLoginHandler::OnLoginFinished.Subscribe([&](bool a_bDidLogin) { finishedWith.push_back(a_bDidLogin); });
+    DinoLoginHandler::OnLoginFinished.Subscribe(testing_support::NewListenerOwner(),
+                                                [&](bool a_bDidLogin) { finishedWith.push_back(a_bDidLogin); });
     controller->ShowLoginRequiredToPlayPopup(LoginRequiredReason::ARKitMode);
     ASSERT_TRUE(Press("login-required-popup-phone/Panel/LoginNowButton"));
     EXPECT_TRUE(UiQuery::FindVisible("login-required-popup-phone").empty());

@@ -9,6 +9,7 @@
 #include "engine/log/Transcript.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace engine;
 using namespace Zentor::Dino;
@@ -124,7 +125,7 @@ TEST_F(StartupFlowTest, TheLogoHandlerPlaysItsSoundAndReportsTheLogosEndOnce) {
     }
     ASSERT_NE(handler, nullptr);
     int completed = 0;
-    handler->OnAnimationComplete.Subscribe([&] { ++completed; });
+    handler->OnAnimationComplete.Subscribe(testing_support::NewListenerOwner(), [&] { ++completed; });
     ClearCaptured();
     handler->StartAnim();
     StepFrames(1);

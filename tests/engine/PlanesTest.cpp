@@ -10,6 +10,7 @@
 #include "engine/planes/PlaneSession.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ protected:
         cameraObject->AddComponent<DevicePoseDriver>();
         m_session = origin->AddComponent<ArSession>();
         m_detector = origin->AddComponent<PlaneDetector>();
-        m_detector->PlanesChanged().Subscribe([this](const PlanesChangedArgs& args) {
+        m_detector->PlanesChanged().Subscribe(m_detector, [this](const PlanesChangedArgs& args) {
             for (auto* p : args.added) m_changes.push_back("added " + std::to_string(p->Id()));
             for (auto* p : args.updated) m_changes.push_back("updated " + std::to_string(p->Id()));
             for (auto* p : args.removed) m_changes.push_back("removed " + std::to_string(p->Id()));

@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -286,15 +287,16 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         Paths::SetPersistentDataPath(m_dir);
-        ScreenCapture::Captured().Subscribe([this](int id, std::shared_ptr<Texture2D> picture) {
+        GameObject* listener = testing_support::NewListenerOwner();
+        ScreenCapture::Captured().Subscribe(listener, [this](int id, std::shared_ptr<Texture2D> picture) {
             events.push_back(Line("captured", id));
             lastPicture = std::move(picture);
         });
-        ScreenCapture::Saved().Subscribe([this](int id, const std::string& path) {
+        ScreenCapture::Saved().Subscribe(listener, [this](int id, const std::string& path) {
             events.push_back(Line("saved", id));
             savedPath = path;
         });
-        ScreenCapture::Failed().Subscribe([this](int id, const std::string& reason) {
+        ScreenCapture::Failed().Subscribe(listener, [this](int id, const std::string& reason) {
             events.push_back(Line("failed", id) + " " + reason);
         });
     }

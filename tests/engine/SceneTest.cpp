@@ -70,9 +70,9 @@ public:
     Ref<Transform> place;
     Ref<RectTransform> box;
     std::shared_ptr<TextAsset> text;
-    ActionEvent<> onPing;
-    ActionEvent<std::string> onText;
-    ActionEvent<Probe&> onSelf;  // an event value no bound method can take
+    ActionEvent<Probe> onPing;
+    ActionEvent<Probe, std::string> onText;
+    ActionEvent<Probe, Probe&> onSelf;  // an event value no bound method can take
 
     bool peerSetAtAwake = false;
     int hits = 0;
@@ -94,6 +94,8 @@ public:
     void Scale(float f) { scaled = f; }
     void Toggle(bool b) { toggled = b; }
     void Say(const std::string& s) { said = s; }
+    void RaiseText(const std::string& s) { onText.Invoke(s); }
+    void RaiseSelf(Probe& p) { onSelf.Invoke(p); }
 };
 
 class SpecialProbe : public Probe {
@@ -104,7 +106,8 @@ public:
 
 class Button : public Component {
 public:
-    ActionEvent<> onClick;
+    ActionEvent<Button> onClick;
+    void Click() { onClick.Invoke(); }
 };
 
 // Asks for another scene while its own scene is being built (in step 10).
@@ -446,9 +449,9 @@ TEST_F(SceneFixture, BoundCallsReachTheirTargetsAndSurviveRemoveAllListeners) {
     auto* special = root->GetTransform()->Find("Special")->GetGameObject()->GetComponent<SpecialProbe>();
     EXPECT_EQ(button->onClick.PersistentCallCount(), 7u);
     int added = 0;
-    button->onClick.AddListener([&] { ++added; });
+    button->onClick.AddListener(button, [&] { ++added; });
     button->onClick.RemoveAllListeners();
-    button->onClick.Invoke();
+    button->Click();
     EXPECT_EQ(added, 0);
     EXPECT_EQ(target->hits, 1);
     EXPECT_EQ(target->sum, 3);
@@ -459,14 +462,14 @@ TEST_F(SceneFixture, BoundCallsReachTheirTargetsAndSurviveRemoveAllListeners) {
     EXPECT_EQ(special->extras, 1);
 
     // Without "arg", a method taking the event's value receives it.
-    root->GetComponent<Probe>()->onText.Invoke("typed");
+    root->GetComponent<Probe>()->RaiseText("typed");
     EXPECT_EQ(target->said, "typed");
     EXPECT_EQ(target->sum, 4);
-    root->GetComponent<Probe>()->onSelf.Invoke(*target);
+    root->GetComponent<Probe>()->RaiseSelf(*target);
     EXPECT_EQ(target->sum, 14);
 
     Destroy(target->GetGameObject());
-    button->onClick.Invoke();  // the dead target is skipped
+    button->Click();  // the dead target is skipped
     EXPECT_EQ(special->hits, 2);
 }
 

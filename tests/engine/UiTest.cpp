@@ -89,7 +89,7 @@ protected:
         GameObject* o = MakeRect(name, parent, at, size);
         o->AddComponent<Image>();
         Button* button = o->AddComponent<Button>();
-        button->OnClick().AddListener([name] { g_clicks.push_back(name); });
+        button->OnClick().AddListener(button, [name] { g_clicks.push_back(name); });
         return button;
     }
 };
@@ -203,7 +203,7 @@ TEST_F(UiTest, RemoveAllListenersKeepsTemplateBoundCalls) {
     const FieldInfo* onClick = registry.Find("Button")->FindField("onClick");
     ASSERT_NE(onClick, nullptr);
     ASSERT_TRUE(onClick->read(*button, Json::array({"@:ClickCounter.Count"}), context)) << context.Errors().front();
-    button->OnClick().AddListener([] { g_clicks.push_back("code"); });
+    button->OnClick().AddListener(button, [] { g_clicks.push_back("code"); });
 
     button->OnClick().RemoveAllListeners();
     Tap({200, 200});
@@ -239,7 +239,7 @@ TEST_F(UiTest, SliderClampsAndRaisesOnlyWhenTheValueChanges) {
     GameObject* canvas = MakeCanvas("Canvas");
     Slider* slider = MakeRect("Slider", canvas, {500, 250}, {400, 40})->AddComponent<Slider>();
     std::vector<float> raised;
-    slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });
+    slider->OnValueChanged().AddListener(slider, [&](float v) { raised.push_back(v); });
 
     struct Step {
         const char* what;
@@ -276,7 +276,7 @@ TEST_F(UiTest, DraggingASliderReachesExactlyItsEnds) {
     slider->SetMinValue(0.1f);
     slider->SetMaxValue(0.7f);
     std::vector<float> raised;
-    slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });
+    slider->OnValueChanged().AddListener(slider, [&](float v) { raised.push_back(v); });
 
     Input::Press(1, {400, 250});  // a quarter along
     Frame();
@@ -581,7 +581,7 @@ TEST_F(UiTest, ToggleGroupKeepsOneOn) {
         toggle->SetIsOnWithoutNotify(on);
         toggle->SetGroup(group);
         toggle->OnValueChanged().AddListener(
-            [&changes, name](bool v) { changes.push_back(std::string(name) + (v ? " on" : " off")); });
+            toggle, [&changes, name](bool v) { changes.push_back(std::string(name) + (v ? " on" : " off")); });
         return toggle;
     };
     Toggle* a = make("A", {100, 100}, true);
@@ -609,10 +609,10 @@ TEST_F(UiTest, InputFieldTypingSelectionAndLimits) {
     field->SetContentType(ContentType::IntegerNumber);
     field->SetCharacterLimit(4);
     std::vector<std::string> events;
-    field->OnValueChanged().AddListener([&](const std::string& t) { events.push_back("changed " + t); });
-    field->OnEndEdit().AddListener([&](const std::string& t) { events.push_back("end " + t); });
-    field->OnSelectEvent().AddListener([&](const std::string&) { events.push_back("select"); });
-    field->OnDeselectEvent().AddListener([&](const std::string&) { events.push_back("deselect"); });
+    field->OnValueChanged().AddListener(field, [&](const std::string& t) { events.push_back("changed " + t); });
+    field->OnEndEdit().AddListener(field, [&](const std::string& t) { events.push_back("end " + t); });
+    field->OnSelectEvent().AddListener(field, [&](const std::string&) { events.push_back("select"); });
+    field->OnDeselectEvent().AddListener(field, [&](const std::string&) { events.push_back("deselect"); });
 
     ASSERT_TRUE(field->TypeText("-1a2-345"));
     EXPECT_EQ(field->GetText(), "-123");
@@ -684,7 +684,7 @@ TEST_F(UiTest, ATemplateFieldChoosesItsLineType) {
 
     // Made single line, a field drops the line breaks it holds, and says so.
     std::vector<std::string> changes;
-    story->OnValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+    story->OnValueChanged().AddListener(story, [&](const std::string& t) { changes.push_back(t); });
     story->SetLineType(LineType::SingleLine);
     EXPECT_EQ(story->GetText(), "ab");
     EXPECT_EQ(changes, std::vector<std::string>{"ab"});
@@ -703,7 +703,7 @@ TEST_F(UiTest, ScrollViewContentSizeAndNormalizedPosition) {
     scroll->SetContent(contentRect);
     scroll->SetVertical(false);
     std::vector<Vector2> raised;
-    scroll->OnValueChanged().AddListener([&](Vector2 v) { raised.push_back(v); });
+    scroll->OnValueChanged().AddListener(scroll, [&](Vector2 v) { raised.push_back(v); });
 
     scroll->SetContentSize({std::ceil(7 * 0.5f) * 600, 1000});
     scroll->SetNormalizedPosition({0, 0});
@@ -746,7 +746,7 @@ TEST_F(UiTest, ScrollSnapPagesAndPageChanged) {
     scroll->SetContent(contentRect);
     for (const char* name : {"P0", "P1", "P2"}) GameObject::Create(name, content->GetTransform(), true);
     std::vector<int> pages;
-    snap->OnPageChanged().AddListener([&](int page) { pages.push_back(page); });
+    snap->OnPageChanged().AddListener(snap, [&](int page) { pages.push_back(page); });
     Frame();  // Start lays the pages out
 
     EXPECT_EQ(snap->PageCount(), 3);
@@ -776,11 +776,11 @@ TEST_F(UiTest, EventTriggerTakesOnlyTheKindsItHasEntriesFor) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* parent = MakeRect("Parent", canvas, {200, 200}, {300, 300});
     std::vector<std::string> calls;
-    parent->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerClick,
+    parent->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerClick, parent,
                                                       [&](BaseEventData&) { calls.push_back("parent click"); });
     GameObject* child = MakeRect("Child", parent, {150, 150}, {100, 100});
     child->AddComponent<Image>();
-    child->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+    child->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown, child,
                                                      [&](BaseEventData&) { calls.push_back("child down"); });
     Tap({200, 200});
     EXPECT_EQ(calls, (std::vector<std::string>{"child down", "parent click"}));

@@ -8,6 +8,7 @@
 #include "services/DinoGradeSelectionUI.h"
 #include "services/LanguageSelectionItemUI.h"
 #include "services/LanguageSelectionUI.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
@@ -18,10 +19,12 @@ class LanguageSelectionTest : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        LanguageSelectionHandler::OnLanguageSelectionCompleted.Subscribe([this](bool a_bBack, bool a_bChanged) {
+        auto onCompleted = [this](bool a_bBack, bool a_bChanged) {
             completed.emplace_back(a_bBack, a_bChanged);
             screenGoneFirst = LanguageSelectionHandler::languageSelectionUI() == nullptr;
-        });
+        };
+        engine::GameObject* listener = testing_support::NewListenerOwner();
+        LanguageSelectionHandler::OnLanguageSelectionCompleted.Subscribe(listener, onCompleted);
     }
 
     // From settings: the first set-up is done by then.
@@ -94,8 +97,8 @@ TEST_F(LanguageSelectionTest, TheFirstSetUpGateHasNoCloseAndChoosingAnotherLangu
                        LanguageManager::GetUIContentFromKey("done_text") + " tracked " +
                        std::to_string(Tracked("LanguageSelected").size()));
     };
-    FontUpdater::OnFontsUpdated().Subscribe([&] { snapshot("fonts"); });
-    LanguageManager::OnLanguageUpdated().Subscribe([&] { snapshot("texts"); });
+    FontUpdater::OnFontsUpdated().Subscribe(testing_support::NewListenerOwner(), [&] { snapshot("fonts"); });
+    LanguageManager::OnLanguageUpdated().Subscribe(testing_support::NewListenerOwner(), [&] { snapshot("texts"); });
 
     Pick(DinoLanguages::German);
     EXPECT_FALSE(IsShown("English/Highlight"));
@@ -207,7 +210,7 @@ class GradeSelectionTest : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe([this] {
+        DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(testing_support::NewListenerOwner(), [this] {
             ++completed;
             screenGoneFirst = DinoGradeSelectionHandler::GradeSelectionUI() == nullptr;
         });
@@ -226,7 +229,8 @@ TEST_F(GradeSelectionTest, AStoredGradeCompletesAtOnceAndClosingTheGateStoresNon
 
     engine::Prefs::DeleteKey("DinoTempGradeIndex");
     DinoGradeSelectionHandler::ResetForTests();
-    DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe([this] { ++completed; });
+    DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(testing_support::NewListenerOwner(),
+                                                                   [this] { ++completed; });
     DinoGradeSelectionHandler::ShowGradeSelection(true);
     StepFrames(1);
     ASSERT_TRUE(Press("CloseButton"));

@@ -3,14 +3,16 @@
 #include "core/GameConfig.h"
 #include "core/LanguageManager.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "services/DinoFeedbackManager.h"
 #include "services/DinoFeedbackUIHandler.h"
 #include "services/DinoRatingUIHandler.h"
+#include "services/MintaloomParentalManager.h"
+#include "tests/support/ListenerOwner.h"
 #include "tests/support/LoopbackServer.h"
 
-#include <memory>
 #include <tuple>
 
 using namespace Zentor::Dino;
@@ -24,13 +26,14 @@ protected:
         ServicesFixture::SetUp();
         DinoAPIManager::SetAPIBaseURL(m_server.Url(""));
         m_server.Answer("POST", DinoAPIManager::FEEDBACK_API_PATH, {200, "ok"});
-        m_manager = std::make_shared<DinoFeedbackManager>();
-        m_manager->OnRatingFinished.Subscribe([this](bool given, bool toStore) {
+        m_manager = DinoFeedbackManager::Create();
+        engine::GameObject* listener = testing_support::NewListenerOwner();
+        m_manager->OnRatingFinished.Subscribe(listener, [this](bool given, bool toStore) {
             // Each popup is gone before its event.
             EXPECT_FALSE(m_manager->ratingUIHandler.IsAlive());
             m_ratings.emplace_back(given, toStore);
         });
-        m_manager->OnFeedbackFinished.Subscribe([this](bool sent) {
+        m_manager->OnFeedbackFinished.Subscribe(listener, [this](bool sent) {
             EXPECT_FALSE(m_manager->m_refGOFeedbackUI.IsAlive());
             m_feedbacks.push_back(sent);
         });
@@ -51,7 +54,7 @@ protected:
     }
 
     testsupport::LoopbackServer m_server;
-    std::shared_ptr<DinoFeedbackManager> m_manager;
+    DinoFeedbackManager* m_manager = nullptr;
     std::vector<std::pair<bool, bool>> m_ratings;
     std::vector<bool> m_feedbacks;
 };
@@ -203,7 +206,7 @@ TEST_F(RatingFeedbackTest, StoreLinksOpenOnlyAfterTheGate) {
     // This app's entry is found whatever the letter case.
     screen->GetComponent<GameSelection>()->currentGameObjName = "dinoGLOBE";
     int played = 0;
-    GameSelection::OnPlayButtonClick.Subscribe([&] { ++played; });
+    GameSelection::OnPlayButtonClick.Subscribe(testing_support::NewListenerOwner(), [&] { ++played; });
     StepFrames(1);
     EXPECT_EQ(engine::UiQuery::FindVisible("PlayNowButton").size(), 1u);
     EXPECT_EQ(engine::UiQuery::FindVisible("DownloadButton").size(), 2u);
@@ -229,6 +232,32 @@ TEST_F(RatingFeedbackTest, StoreLinksOpenOnlyAfterTheGate) {
     GameSelection::UnloadGameSelectionScreen();
     StepFrames(1);
     EXPECT_FALSE(IsShown("DinoGlobe"));
+}
+
+// The gate is an object of its own, kept across loads, held by the screen that asked: when
+// that screen goes, its gate goes, and the gate's screen removes itself instead of answering.
+TEST_F(RatingFeedbackTest, AStoreGateGoesWithTheScreenThatAskedForIt) {
+    engine::GameObject* screen = GameSelection::LoadGameSelectionScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->GetComponent<GameSelection>()->currentGameObjName = "DinoGlobe";
+    StepFrames(1);
+    ASSERT_TRUE(Press("OceanGlobe/DownloadButton"));
+    StepFrames(1);
+    std::vector<engine::GameObject*> gates;
+    for (engine::GameObject* kept : engine::World::KeptScene()->GetRootGameObjects()) {
+        if (kept->GetComponent<Mintaloom::MintaloomParentalManager>() != nullptr) gates.push_back(kept);
+    }
+    ASSERT_EQ(gates.size(), 1u);
+    engine::Ref<engine::GameObject> gate(gates[0]);
+    ASSERT_TRUE(IsShown("CloseButton"));
+
+    GameSelection::UnloadGameSelectionScreen();
+    StepFrames(1);
+    EXPECT_FALSE(gate.IsAlive());
+    ASSERT_TRUE(Press("CloseButton"));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("CloseButton"));
+    EXPECT_TRUE(engine::Links::Opened().empty());
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "engine/device/DeviceInfo.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "services/DinoFeedbackManager.h"
 #include "services/DinoHelpUI.h"
 #include "services/DinoSettingsManager.h"
 #include "services/DinoSettingsPanelUI.h"
 #include "services/LanguageSelectionUI.h"
 #include "services/LanguageSelectionItemUI.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
@@ -63,7 +65,7 @@ TEST_F(SettingsTest, ThePanelShowsVersionLanguageAndTheLoginOrTheEmail) {
     EXPECT_EQ(Tracked("SignUp").size(), 1u);
 
     int removed = 0;
-    manager->OnSettingsPanelRemoved.Subscribe([&] { ++removed; });
+    manager->OnSettingsPanelRemoved.Subscribe(testing_support::NewListenerOwner(), [&] { ++removed; });
     ASSERT_TRUE(Press("SettingsBackButton"));
     EXPECT_EQ(removed, 1);
     StepFrames(1);
@@ -139,7 +141,7 @@ TEST_F(SettingsTest, AGoodRatingGoesToTheStoreWithoutASecondGateAndAPoorOneToThe
     ASSERT_TRUE(Press("SubmitButton"));
     EXPECT_EQ(engine::Links::Opened(), std::vector<std::string>{GameConfig::StoreUrl});
     EXPECT_EQ(Gates(), 1u);
-    EXPECT_EQ(manager->m_refFeedbackManager, nullptr);
+    EXPECT_FALSE(manager->m_refFeedbackManager.IsAlive());
 
     ASSERT_TRUE(Press("RateUsButton"));
     StepFrames(1);
@@ -154,7 +156,7 @@ TEST_F(SettingsTest, AGoodRatingGoesToTheStoreWithoutASecondGateAndAPoorOneToThe
     EXPECT_TRUE(email->GetComponent<engine::InputField>()->ReadOnly());
     EXPECT_EQ(engine::Links::Opened().size(), 1u);
     ASSERT_TRUE(Press("CloseButton"));
-    EXPECT_EQ(manager->m_refFeedbackManager, nullptr);
+    EXPECT_FALSE(manager->m_refFeedbackManager.IsAlive());
 
     // Closing the rating without stars ends there.
     ASSERT_TRUE(Press("RateUsButton"));

@@ -20,6 +20,7 @@
 #include "services/ZentorDinoSyncHandler.h"
 #include "services/ZentorDinoSyncUI.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ListenerOwner.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <algorithm>
@@ -58,10 +59,12 @@ protected:
         engine::World::EndBuild();
         Zentor::Dino::GameConfig::GameConfigData();
         outcomes.clear();
-        Zentor::Dino::ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe([this](bool a_bSuccess, bool a_bBack) {
+        auto onCompleted = [this](bool a_bSuccess, bool a_bBack) {
             outcomes.emplace_back(a_bSuccess, a_bBack);
             screenGoneBeforeEvent = Zentor::Dino::ZentorDinoSyncHandler::SyncUI() == nullptr;
-        });
+        };
+        Zentor::Dino::ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe(testing_support::NewListenerOwner(),
+                                                                                 onCompleted);
         StepFrames(1);
     }
 
