@@ -138,13 +138,11 @@ void UIManager::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-// Code-added listeners reach the manager through a handle: a click after it is gone does nothing.
+// The manager owns its listeners: a click after it is gone does nothing.
 void UIManager::Wire(const engine::Ref<engine::Button>& a_refButton, std::function<void(UIManager&)> a_call) {
     engine::Button* button = a_refButton.Get();
     if (button == nullptr) return;
-    button->OnClick().AddListener([self = engine::Ref<UIManager>(this), call = std::move(a_call)] {
-        if (UIManager* ui = self.Get()) call(*ui);
-    });
+    button->OnClick().AddListener(this, [this, call = std::move(a_call)] { call(*this); });
 }
 
 void UIManager::OnGetStartedButtonClick() {
