@@ -49,8 +49,6 @@ public:
     static void ComposePending();
     // Frame step 2: reports (and saves) what is due.
     static void DeliverResults();
-
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -55,7 +55,6 @@ public:
 
     // Frame step 10. Runs at most once per frame from the frame loop.
     static void ProcessOperations();
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/ActionEvent.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
 
@@ -29,8 +30,8 @@ public:
 
 class EventTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application::ResetForTests(); }
-    void TearDown() override { Application::ResetForTests(); }
+    void SetUp() override { StaticResets::ResetAll(); }
+    void TearDown() override { StaticResets::ResetAll(); }
     Listener* Make() { return GameObject::Create("l")->AddComponent<Listener>(); }
 };
 
