@@ -1,5 +1,6 @@
 #include "core/FontUpdater.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Font.h"
 
@@ -19,8 +20,8 @@ struct FontState {
 };
 
 FontState& State() {
-    static FontState state;
-    return state;
+    static engine::StaticState<FontState> state;
+    return *state;
 }
 
 const std::string& DefaultName(int a_iRole) {
@@ -107,7 +108,5 @@ bool FontUpdater::TryGetCurrentFontForDefaultName(const std::string& a_strDefaul
     }
     return false;
 }
-
-void FontUpdater::ResetForTests() { State() = FontState(); }
 
 }  // namespace Zentor::Dino

@@ -61,8 +61,6 @@ public:
     // role (possibly none) and true; false otherwise.
     static bool TryGetCurrentFontForDefaultName(const std::string& a_strDefaultFontName,
                                                 std::shared_ptr<engine::Font>& a_refFont);
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

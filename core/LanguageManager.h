@@ -66,8 +66,6 @@ public:
                                                                    const std::string& a_strParentFolderPath);
     static bool IsCurrLanguageUsesMetric();
     static void DebugItems();
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

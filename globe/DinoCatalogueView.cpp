@@ -5,6 +5,7 @@
 #include "core/DinoGameController.h"
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -23,6 +24,8 @@
 
 namespace Zentor::Dino {
 namespace {
+
+const engine::StaticReset kParentalManager(DinoCatalogueView::m_refParentalManager);
 
 bool IsPhoneShaped() { return Helper::GetAspectRatio() >= 1.6f; }
 
@@ -188,7 +191,5 @@ void DinoCatalogueView::OnParentalSolvedForResetting() {
     DinoDataHandler::ResetAllCatalogueData();
     if (DinoCatalogueSelectionUIView* grid = dinoCatalogueSelectionUIView.Get()) grid->PopulateCatalogueItems();
 }
-
-void DinoCatalogueView::ResetForTests() { m_refParentalManager.Reset(); }
 
 }  // namespace Zentor::Dino

@@ -71,8 +71,6 @@ public:
     void OnParentalSolved();
     void OnParentalSolvedForResetting();
 
-    static void ResetForTests();
-
 private:
     void UnsubscribeResetPopup();
     void ForgetParental();

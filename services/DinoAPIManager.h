@@ -75,8 +75,6 @@ public:
     void Start() override {}
     void OnDestroy() override;
 
-    static void ResetForTests();
-
 private:
     struct AttemptResult {
         bool success = false;

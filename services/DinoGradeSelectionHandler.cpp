@@ -2,6 +2,8 @@
 
 #include "core/DinoMiscConstants.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/storage/Prefs.h"
@@ -22,7 +24,8 @@ struct GradeFlowState {
 };
 
 GradeFlowState& State() {
-    static GradeFlowState state;
+    static engine::StaticState<GradeFlowState> fresh;
+    GradeFlowState& state = *fresh;
     if (!state.initialized) {
         state.initialized = true;
         state.grade = static_cast<DinoGrade>(engine::Prefs::GetInt(DinoGradeSelectionHandler::DINO_GRADE_INDEX_PREF_NAME,
@@ -30,6 +33,8 @@ GradeFlowState& State() {
     }
     return state;
 }
+
+const engine::StaticReset kOnGradeSelectionCompleted(DinoGradeSelectionHandler::OnGradeSelectionCompleted);
 
 }  // namespace
 
@@ -86,11 +91,6 @@ void DinoGradeSelectionHandler::OnGradeSelectedInUI(int a_iGradeIndex) {
     engine::Prefs::SetInt(DINO_GRADE_INDEX_PREF_NAME, a_iGradeIndex);
     RemoveGradeSelectionUI();
     OnGradeSelectionCompleted.Invoke();
-}
-
-void DinoGradeSelectionHandler::ResetForTests() {
-    State() = GradeFlowState{};
-    OnGradeSelectionCompleted.Clear();
 }
 
 }  // namespace Zentor::Dino

@@ -27,9 +27,6 @@ public:
     // The open screen, or null.
     static DinoGradeSelectionUI* GradeSelectionUI();
 
-    // A new run: the grade is read again at the next use.
-    static void ResetForTests();
-
 private:
     static void OnParentalSolved();
     static void OnParentalClosed();

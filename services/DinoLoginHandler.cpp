@@ -3,6 +3,8 @@
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/device/DeviceInfo.h"
 #include "services/DinoAPIManager.h"
 #include "services/InternetNeededPopupHandler.h"
@@ -24,9 +26,11 @@ struct LoginFlowState {
 };
 
 LoginFlowState& State() {
-    static LoginFlowState state;
-    return state;
+    static engine::StaticState<LoginFlowState> state;
+    return *state;
 }
+
+const engine::StaticReset kOnLoginFinished(DinoLoginHandler::OnLoginFinished);
 
 // Never reset, so an answer to a call made before a reset matches no later call.
 int NextRegistrationCall() {
@@ -169,12 +173,6 @@ void DinoLoginHandler::SetUserForTests(const std::string& a_strEmail, bool a_bIs
     Mintaloom::MintaloomUser& user = MLLoginManager()->User();
     user.Email = a_strEmail;
     user.IsDebugUser = a_bIsDebugUser;
-}
-
-void DinoLoginHandler::ResetForTests() {
-    State() = LoginFlowState{};
-    OnLoginFinished.Clear();
-    Mintaloom::MintaloomLoginManager::ResetForTests();
 }
 
 }  // namespace Zentor::Dino

@@ -33,8 +33,6 @@ public:
 
     // Sets the record of this run in memory only, as a login would have stored it.
     static void SetUserForTests(const std::string& a_strEmail, bool a_bIsDebugUser);
-    // A new run: the record is read again at the next use, no flow is open.
-    static void ResetForTests();
 
 private:
     static void EnsureInitialized();

@@ -2,6 +2,7 @@
 
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/device/Links.h"
 #include "engine/log/Debug.h"
@@ -18,6 +19,9 @@
 
 namespace Zentor::Dino {
 namespace {
+
+const engine::StaticReset kOnPlayButtonClick(GameSelection::OnPlayButtonClick);
+const engine::StaticReset kCurrentScreen(GameSelection::currentScreen);
 
 bool EqualsIgnoringCase(const std::string& a_strA, const std::string& a_strB) {
     return a_strA.size() == a_strB.size() &&
@@ -103,10 +107,5 @@ void GameSelection::OnParentalSolved() {
 }
 
 void GameSelection::OnParentalClosed() { ForgetParental(); }
-
-void GameSelection::ResetForTests() {
-    OnPlayButtonClick.Clear();
-    currentScreen.Reset();
-}
 
 }  // namespace Zentor::Dino

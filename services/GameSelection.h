@@ -44,8 +44,6 @@ public:
     // Opens the link once a grown-up has passed the gate.
     void OnDownloadClick(const std::string& link);
 
-    static void ResetForTests();
-
 private:
     void ForgetParental();
     void OnParentalSolved();

@@ -20,8 +20,6 @@ public:
     static void RemoveInternetNeededPopupUI();
     // The open popup, or null.
     static InternetNeededPopupUI* internetNeededPopupUI();
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

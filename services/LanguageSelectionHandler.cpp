@@ -5,6 +5,8 @@
 #include "core/GameConfig.h"
 #include "core/LanguageManager.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/TemplateAsset.h"
@@ -25,9 +27,11 @@ struct LanguageFlowState {
 };
 
 LanguageFlowState& State() {
-    static LanguageFlowState state;
-    return state;
+    static engine::StaticState<LanguageFlowState> state;
+    return *state;
 }
+
+const engine::StaticReset kOnLanguageSelectionCompleted(LanguageSelectionHandler::OnLanguageSelectionCompleted);
 
 std::string LowerCaseName(DinoLanguages a_eLanguage) {
     std::string name = ToString(a_eLanguage);
@@ -105,11 +109,6 @@ void LanguageSelectionHandler::OnLanguageChangeTo(DinoLanguages language) {
     properties["language_selected"] = std::any(name);
     Mintaloom::MintaloomAnalyticsManager::Track("LanguageSelected", properties, true);
     Mintaloom::MintaloomAnalyticsManager::Register("CurrentLanguage", std::any(name));
-}
-
-void LanguageSelectionHandler::ResetForTests() {
-    State() = LanguageFlowState{};
-    OnLanguageSelectionCompleted.Clear();
 }
 
 }  // namespace Zentor::Dino

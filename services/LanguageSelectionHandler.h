@@ -35,8 +35,6 @@ public:
     // The open screen, or null.
     static LanguageSelectionUI* languageSelectionUI();
 
-    static void ResetForTests();
-
 private:
     static void OnParentalSolved();
     static void OnParentalClosed();

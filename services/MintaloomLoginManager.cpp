@@ -3,6 +3,7 @@
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/analytics/AnalyticsClient.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
@@ -22,8 +23,8 @@ namespace Mintaloom {
 namespace {
 
 std::string& DebugTesterSuffix() {
-    static std::string suffix;
-    return suffix;
+    static engine::StaticState<std::string> suffix;
+    return *suffix;
 }
 
 }  // namespace
@@ -164,7 +165,5 @@ void MintaloomLoginManager::SendLoginAnalytics(const MintaloomUser& a_refUser) c
     engine::AnalyticsClient::Track(ANALYTICS_SIGNUP_EVENT_NAME, Helper::ConvertDictionaryToAnalyticsValue(properties));
     engine::AnalyticsClient::Flush();
 }
-
-void MintaloomLoginManager::ResetForTests() { DebugTesterSuffix().clear(); }
 
 }  // namespace Mintaloom

@@ -68,9 +68,6 @@ public:
     // Whether the e-mail ends with the suffix and has something before it.
     static bool HasDebugTesterSuffix(const std::string& a_strEmail);
 
-    // Back to the start of a run: no suffix.
-    static void ResetForTests();
-
 private:
     void SendLoginAnalytics(const MintaloomUser& a_refUser) const;
 

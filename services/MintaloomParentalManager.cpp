@@ -1,5 +1,6 @@
 #include "services/MintaloomParentalManager.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -15,8 +16,8 @@ MintaloomParentalManager* MintaloomParentalManager::Create() {
 }
 
 std::optional<double>& MintaloomParentalManager::LastSolveTime() {
-    static std::optional<double> lastSolve;
-    return lastSolve;
+    static engine::StaticState<std::optional<double>> lastSolve;
+    return *lastSolve;
 }
 
 void MintaloomParentalManager::ReleaseUnusedAssets() { engine::Resources::UnloadUnusedAssets(); }
@@ -70,7 +71,5 @@ void MintaloomParentalManager::RemoveParentalUI() {
     m_refGOParentalUI.Reset();
     m_refParentalUI.Reset();
 }
-
-void MintaloomParentalManager::ResetForTests() { LastSolveTime().reset(); }
 
 }  // namespace Mintaloom

@@ -39,9 +39,6 @@ public:
     void OnCloseClickedInUI() override;
     void RemoveParentalUI();
 
-    // A new run: no gate solved yet.
-    static void ResetForTests();
-
 private:
     // Monotonic seconds of the last solve of any gate in this run; empty until one is solved.
     static std::optional<double>& LastSolveTime();

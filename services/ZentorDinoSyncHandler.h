@@ -30,8 +30,6 @@ public:
     // A manifest fetch or bundle load of this flow is under way.
     static bool IsSyncRunning();
 
-    static void ResetForTests();
-
 private:
     static void ShowSyncUI(DinoLanguages a_eLanguage, bool a_bShowBackButton);
     static void DownloadBundles(DinoLanguages a_eLanguage, bool a_bFromCache);

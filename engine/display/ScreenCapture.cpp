@@ -1,6 +1,7 @@
 #include "engine/display/ScreenCapture.h"
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/device/Gallery.h"
 #include "engine/display/ScreenComposer.h"
@@ -37,8 +38,8 @@ struct CaptureState {
 };
 
 CaptureState& C() {
-    static CaptureState state;
-    return state;
+    static StaticState<CaptureState> state;
+    return *state;
 }
 
 Pending* Find(int id) {
@@ -153,7 +154,5 @@ void ScreenCapture::DeliverResults() {
         }
     }
 }
-
-void ScreenCapture::ResetForTests() { C() = CaptureState{}; }
 
 }  // namespace engine

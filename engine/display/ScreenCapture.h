@@ -50,8 +50,6 @@ public:
     // Frame step 2: reports (and saves) what is due.
     static void DeliverResults();
 
-    static void ResetForTests();
-
 private:
     static void Fail(int id, const std::string& reason);
 };

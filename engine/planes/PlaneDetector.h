@@ -8,7 +8,7 @@
 namespace engine {
 
 class DetectedPlane;
-class PlaneSession;
+class HeadlessPlaneSession;
 
 // One change of the session's planes, raised in frame step 2. Removed planes' objects are
 // destroyed right after the change is raised.
@@ -26,10 +26,10 @@ public:
     PlaneDetector();
 
     // Raised by the plane session.
-    Event<PlaneSession, const PlanesChangedArgs&>& PlanesChanged() { return m_planesChanged; }
+    Event<HeadlessPlaneSession, const PlanesChangedArgs&>& PlanesChanged() { return m_planesChanged; }
 
 private:
-    Event<PlaneSession, const PlanesChangedArgs&> m_planesChanged;
+    Event<HeadlessPlaneSession, const PlanesChangedArgs&> m_planesChanged;
 };
 
 }  // namespace engine

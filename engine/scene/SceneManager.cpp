@@ -3,6 +3,8 @@
 #include "engine/core/JsonSyntax.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -24,6 +26,9 @@ Event<SceneManager, const std::string&> SceneManager::sceneUnloaded;
 
 namespace {
 
+const StaticReset kSceneLoaded(SceneManager::sceneLoaded);
+const StaticReset kSceneUnloaded(SceneManager::sceneUnloaded);
+
 struct SceneManagerState {
     std::deque<SceneOperationPtr> queue;
     std::deque<SceneOperationPtr> running;  // this step's operations not yet finished
@@ -31,8 +36,8 @@ struct SceneManagerState {
 };
 
 SceneManagerState& S() {
-    static SceneManagerState state;
-    return state;
+    static StaticState<SceneManagerState> state;
+    return *state;
 }
 
 const char* ModeName(LoadSceneMode mode) { return mode == LoadSceneMode::Single ? "single" : "additive"; }
@@ -231,12 +236,6 @@ void SceneManager::ProcessOperations() {
             RunUnload(operation);
         }
     }
-}
-
-void SceneManager::ResetForTests() {
-    S() = SceneManagerState{};
-    sceneLoaded.Clear();
-    sceneUnloaded.Clear();
 }
 
 }  // namespace engine

@@ -55,8 +55,6 @@ public:
 
     // Frame step 10. Runs at most once per frame from the frame loop.
     static void ProcessOperations();
-    static void ResetForTests();
-
 private:
     static void RunLoad(const SceneOperationPtr& operation);
     static void RunUnload(const SceneOperationPtr& operation);

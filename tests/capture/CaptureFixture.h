@@ -10,6 +10,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/CameraDevices.h"
+#include "engine/device/HeadlessCamera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
@@ -40,7 +41,7 @@ protected:
         Boot();
         const std::filesystem::path picture = dataDir / "camera.png";
         std::ofstream(picture, std::ios::binary) << engine::Texture2D(40, 60, kCameraColour).EncodeToPNG();
-        engine::CameraDevices::SetPictureFile(picture);
+        engine::HeadlessCamera::Device().SetPictureFile(picture);
         engine::Prefs::SetInt("DinoOldOrNewGlobe", 1);
         engine::SceneManager::LoadScene("DinoSplashscreen");
         StepFrames(2);

@@ -1,5 +1,6 @@
 #include "tests/capture/CaptureFixture.h"
 
+#include "engine/device/HeadlessCamera.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, CaptureFormTest,
 
 TEST_F(CaptureFlowTest, TheCameraRunsWithTheCaptureScreenOnlyAndFillsIt) {
     StartAtHome();
-    engine::CameraDevices::SetStartLatencyFrames(3);
+    engine::HeadlessCamera::Device().SetStartLatencyFrames(3);
     EnterCapture();
     CameraCapture* camera = Main()->cameraCapture.Get();
     ASSERT_NE(camera, nullptr);
@@ -165,7 +166,7 @@ TEST_F(CaptureFlowTest, TheCameraRunsWithTheCaptureScreenOnlyAndFillsIt) {
 // A camera whose start is still pending when its screen goes never runs, nor shows its picture.
 TEST_F(CaptureFlowTest, ACameraStillStartingWhenThePhotoIsTakenNeverRuns) {
     StartAtHome();
-    engine::CameraDevices::SetStartLatencyFrames(20);
+    engine::HeadlessCamera::Device().SetStartLatencyFrames(20);
     EnterCapture();
     CameraCapture* camera = Main()->cameraCapture.Get();
     ASSERT_TRUE(Press("GetStartedButton"));
@@ -179,7 +180,7 @@ TEST_F(CaptureFlowTest, ACameraStillStartingWhenThePhotoIsTakenNeverRuns) {
 
 TEST_F(CaptureFlowTest, WithoutACameraThePreviewStaysEmptyAndPhotosStillWork) {
     StartAtHome();
-    engine::CameraDevices::SetDevices({});
+    engine::HeadlessCamera::Device().SetDevices({});
     EnterCapture();
     ASSERT_TRUE(Press("GetStartedButton"));
     StepFrames(2);

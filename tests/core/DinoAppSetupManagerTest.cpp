@@ -19,7 +19,7 @@ class DinoAppSetupManagerTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
     }
 
     // Each flow's completion as it happens, with the set-up step current at that moment (the
@@ -87,7 +87,7 @@ TEST_F(DinoAppSetupManagerTest, AReturningUserPassesWithoutWritingTheConfigurati
     ASSERT_TRUE(StepUntil([] { return SceneManager::IsLoaded("DinoHomescreen"); }, 300));
     GameConfig::GameConfigData()->SaveGameConfigData();
 
-    BootApp();
+    Boot();
     DinoLoginHandler::SetUserForTests("parent@example.com", false);
     RecordSteps();
     ClearCaptured();

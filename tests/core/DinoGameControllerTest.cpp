@@ -5,6 +5,7 @@
 #include "core/DinoGameController.h"
 #include "core/DinoState.h"
 #include "engine/core/Time.h"
+#include "engine/device/HeadlessPermissions.h"
 #include "engine/device/Permissions.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
@@ -61,7 +62,7 @@ class DinoGameControllerTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
     }
 
     // A base scene built in code: the app brain, the states in list order, the controller.
@@ -370,7 +371,7 @@ TEST_F(DinoGameControllerTest, BothCameraPermissionButtonsLeadToTheGlobeCheckAnd
     Prefs::SetInt("DinoOldOrNewGlobe", 1);
     DinoGameController* controller =
         StartController({{"Home", DinoGameStates::Homescreen}, {"Globe", DinoGameStates::GlobeCheck}});
-    Permissions::SetMode(PermissionMode::Ask);
+    HeadlessPermissions::Device().SetMode(PermissionMode::Ask);
     EXPECT_FALSE(DinoGameController::IsCameraPermissionGiven());
 
     for (const char* buttonName : {"NotNowButton", "AllowButton"}) {
@@ -381,13 +382,13 @@ TEST_F(DinoGameControllerTest, BothCameraPermissionButtonsLeadToTheGlobeCheckAnd
         controller->OnCameraPermissionDenied();
         controller->OnCameraPermissionDenied();
         EXPECT_EQ(CountTranscript("template dino-camera-permission-denied-ui"), 1u);
-        const size_t requestsBefore = Permissions::Requests().size();
+        const size_t requestsBefore = HeadlessPermissions::Device().Requests().size();
         ASSERT_TRUE(Press(std::string("dino-camera-permission-denied-ui/Panel/") + buttonName));
         EXPECT_TRUE(UiQuery::FindVisible("dino-camera-permission-denied-ui").empty());
         EXPECT_EQ(controller->CurrentGameState(), DinoGameStates::GlobeCheck);
-        EXPECT_EQ(Permissions::Requests().size() - requestsBefore, std::string(buttonName) == "AllowButton" ? 1u : 0u);
+        EXPECT_EQ(HeadlessPermissions::Device().Requests().size() - requestsBefore, std::string(buttonName) == "AllowButton" ? 1u : 0u);
     }
-    EXPECT_EQ(Permissions::Requests().back(), "android.permission.CAMERA");
+    EXPECT_EQ(HeadlessPermissions::Device().Requests().back(), "android.permission.CAMERA");
     EXPECT_TRUE(DinoGameController::IsCameraPermissionGiven());
 }
 

@@ -15,7 +15,7 @@ class MarkerTableTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
         World::BeginBuild();
         loader = GameObject::Create("DinoTextToHash")->AddComponent<DinoTextToHash>();
         World::EndBuild();

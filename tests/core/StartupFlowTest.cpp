@@ -26,7 +26,7 @@ protected:
 
     void LaunchAndReachTheBaseScene() {
         m_sink = Transcript::AddSink([this](const std::string& line) { timed.push_back({line, Time::TimeAsDouble()}); });
-        LaunchApp();
+        Launch();
         PassSetUpScreens();
         ASSERT_TRUE(StepUntil([] { return DinoGameController::Instance.IsAlive() && DinoGameController::Instance.Get()->SessionInfoAnalytics() != nullptr; }, 30 * 10));
     }
@@ -89,7 +89,7 @@ TEST_F(StartupFlowTest, AFirstLaunchWithoutAStoredGlobeAsksForTheGlobeCheck) {
 
 TEST_F(StartupFlowTest, WithAStoredGlobeTheHomeScreenOpensAndTheSessionIsReportedInTheBackground) {
     // Stored by an earlier run.
-    BootApp();
+    Boot();
     Prefs::SetInt("DinoOldOrNewGlobe", 2);
     Prefs::Save();
     LaunchAndReachTheBaseScene();
@@ -118,7 +118,7 @@ TEST_F(StartupFlowTest, WithAStoredGlobeTheHomeScreenOpensAndTheSessionIsReporte
 }
 
 TEST_F(StartupFlowTest, TheLogoHandlerPlaysItsSoundAndReportsTheLogosEndOnce) {
-    LaunchApp();
+    Launch();
     MintaloomSplashHandler* handler = nullptr;
     for (GameObject* root : SceneManager::GetSceneByName("DinoSplashscreen")->GetRootGameObjects()) {
         if (auto* found = root->GetComponentInChildren<MintaloomSplashHandler>(true)) handler = found;
@@ -141,7 +141,7 @@ TEST_F(StartupFlowTest, TheLogoHandlerPlaysItsSoundAndReportsTheLogosEndOnce) {
 }
 
 TEST_F(StartupFlowTest, TheCameraPermissionSceneGoesOnToTheBaseSceneAfterItsFirstFrame) {
-    BootApp();
+    Boot();
     SceneManager::LoadScene("DinoCameraPermission");
     StepFrames(2);
     EXPECT_TRUE(HasTranscript("scene load DinoHomescreen single"));

@@ -1,6 +1,7 @@
 #include "engine/core/ActionEvent.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/World.h"
 #include "engine/display/ScreenCapture.h"
 #include "engine/planes/PlaneDetector.h"
@@ -76,8 +77,8 @@ static_assert(!CanRaise<std::remove_reference_t<decltype(std::declval<PlaneDetec
 
 class EventTest : public ::testing::Test {
 protected:
-    void SetUp() override { Application::ResetForTests(); }
-    void TearDown() override { Application::ResetForTests(); }
+    void SetUp() override { StaticResets::ResetAll(); }
+    void TearDown() override { StaticResets::ResetAll(); }
     Listener* Make() { return GameObject::Create("l")->AddComponent<Listener>(); }
     Source source;
 };

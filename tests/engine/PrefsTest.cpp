@@ -1,3 +1,4 @@
+#include "engine/core/StaticResets.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
 #include "engine/storage/AtomicFile.h"
@@ -29,10 +30,8 @@ protected:
                 (std::string("dinoglobe-prefs-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
-        Paths::Reset();
+        StaticResets::ResetAll();
         Paths::SetPersistentDataPath(m_dir);
-        Prefs::Reset();
-        AtomicFile::Reset();
         m_logSink = Debug::AddSink([this](LogLevel level, const std::string& text) {
             if (level == LogLevel::Warning) m_warnings.push_back(text);
         });
@@ -42,9 +41,7 @@ protected:
     void TearDown() override {
         Debug::RemoveSink(m_logSink);
         Transcript::RemoveSink(m_transcriptSink);
-        Prefs::Reset();
-        AtomicFile::Reset();
-        Paths::Reset();
+        StaticResets::ResetAll();
         fs::remove_all(m_dir);
     }
 
@@ -54,8 +51,9 @@ protected:
     }
 
     // A fresh process: memory gone, the file read again.
-    static void Relaunch() {
-        Prefs::Reset();
+    void Relaunch() {
+        StaticResets::ResetAll();
+        Paths::SetPersistentDataPath(m_dir);
         Prefs::Load();
     }
 
@@ -339,11 +337,11 @@ TEST_F(PrefsTest, FloatsCompareByWhatIsStored) {
 }
 
 TEST_F(PrefsTest, ASaveWritesTheFileOnlyWhenItsBytesChange) {
-    // Any write would stop before its rename and fail: a save that succeeds wrote nothing.
+    // Any write would stop before its rename and fail: a save that succeeds wrote nothing. A
+    // stop no write took stays armed until the next write or relaunch.
     const auto saveWritesNothing = [] {
         AtomicFile::StopNextWriteBeforeRename();
         const bool saved = Prefs::Save();
-        AtomicFile::Reset();
         return saved && !fs::exists(AtomicFile::TempPathFor(Prefs::FilePath()));
     };
     Prefs::Load();

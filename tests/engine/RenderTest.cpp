@@ -4,9 +4,11 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/display/DisplayList.h"
 #include "engine/display/ScreenCapture.h"
@@ -59,24 +61,10 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tol = kTol) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        Screen::SetResolution(2400, 1080);
+        StaticResets::ResetAll();
+        HeadlessScreen::Device().SetResolution(2400, 1080);
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Application::ResetForTests();
-        Camera::ResetForTests();
-        Renderer::ResetForTests();
-        Collider::ResetForTests();
-        ParticleSystem::ResetForTests();
-        Graphics::ResetForTests();
-        ScreenCapture::ResetForTests();
-        Shader::ResetForTests();
-        Canvas::ResetForTests();
-        Graphic::ResetForTests();
-        Screen::Reset();
-    }
+    void TearDown() override { StaticResets::ResetAll(); }
 
     static Camera* MakeCamera(const std::string& name, Vector3 position = Vector3::Zero(),
                               Vector3 euler = Vector3::Zero()) {
@@ -302,7 +290,6 @@ protected:
     }
     void TearDown() override {
         RenderTest::TearDown();
-        Paths::Reset();
         fs::remove_all(m_dir);
     }
 
@@ -380,7 +367,7 @@ TEST_F(ScreenshotTest, InjectedFailuresEndTheRequestWithOneFailureReport) {
 }
 
 TEST_F(ScreenshotTest, PictureShowsTheClearColourAndRenderersWhereTheCameraSeesThem) {
-    Screen::SetResolution(40, 20);
+    HeadlessScreen::Device().SetResolution(40, 20);
     Camera* camera = MakeCamera("cam", {0, 0, -10});
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5);  // 20 x 10 world units over 40 x 20 pixels
@@ -415,7 +402,7 @@ TEST_F(ScreenshotTest, PictureShowsTheClearColourAndRenderersWhereTheCameraSeesT
 }
 
 TEST_F(ScreenshotTest, PictureShowsTheDrawnUiAboveTheWorld) {
-    Screen::SetResolution(40, 20);
+    HeadlessScreen::Device().SetResolution(40, 20);
     GameObject* canvasObject = GameObject::Create("uiCanvas", nullptr, true);
     canvasObject->AddComponent<Canvas>();
     auto make = [](const std::string& name, Transform* parent, Rect rect) {
@@ -547,12 +534,9 @@ protected:
         std::ofstream(m_root / "resources" / "Materials" / "skin.material.json")
             << R"({"colors": {"_Color": "#00FF00"}})";
         Paths::SetContentRoot(m_root);
-        Resources::ResetForTests();
     }
     void TearDown() override {
         RenderTest::TearDown();
-        Resources::ResetForTests();
-        Paths::Reset();
         fs::remove_all(m_root);
     }
 

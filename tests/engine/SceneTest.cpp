@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -196,9 +197,7 @@ void Frame() {
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        SceneManager::ResetForTests();
-        Resources::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(kFixtures);
         TypeRegistry::Instance().Clear();
         RegisterTestTypes(TypeRegistry::Instance());
@@ -212,15 +211,12 @@ protected:
         Debug::RemoveSink(m_logSink);
         Transcript::RemoveSink(m_transcriptSink);
         TypeRegistry::Instance().Clear();
-        SceneManager::ResetForTests();
-        Resources::ResetForTests();
-        Application::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
     }
 
     // A fresh world for the next case of a table.
     static void Restart() {
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(kFixtures);
     }
     static GameObject* Build(const std::string& json) {

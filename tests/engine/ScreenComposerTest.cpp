@@ -3,7 +3,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/device/Screen.h"
+#include "engine/core/StaticResets.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/display/DisplayList.h"
 #include "engine/display/ScreenComposer.h"
 #include "engine/display/TextPainter.h"
@@ -36,22 +37,13 @@ constexpr Pixel kWhite{255, 255, 255, 255};
 class ScreenComposerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        Screen::SetResolution(200, 100);
+        StaticResets::ResetAll();
+        HeadlessScreen::Device().SetResolution(200, 100);
         GameObject* canvas = GameObject::Create("canvas", nullptr, true);
         canvas->AddComponent<Canvas>();
         m_canvas = canvas->GetTransform();
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Application::ResetForTests();
-        Camera::ResetForTests();
-        Renderer::ResetForTests();
-        Canvas::ResetForTests();
-        Graphic::ResetForTests();
-        Screen::Reset();
-    }
+    void TearDown() override { StaticResets::ResetAll(); }
 
     GameObject* Make(const std::string& name, Rect rect, Transform* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent != nullptr ? parent : m_canvas, true);

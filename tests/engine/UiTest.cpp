@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
@@ -295,7 +296,7 @@ TEST_F(UiTest, DraggingASliderReachesExactlyItsEnds) {
 }
 
 TEST_F(UiTest, WorldRectOfAStretchedChildUnderAScaledCanvas) {
-    Screen::SetResolution(2400, 1080);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     GameObject* canvas = MakeCanvas("Canvas");
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
@@ -334,7 +335,7 @@ TEST_F(UiTest, WorldRectOfAStretchedChildUnderAScaledCanvas) {
     EXPECT_NEAR(cornerRect->AnchoredPosition().x, -70, 1e-2f);
 
     // Turning the screen lays the canvas out again.
-    Screen::SetResolution(1080, 2400);
+    HeadlessScreen::Device().SetResolution(1080, 2400);
     const float t = 2400.0f / 2048.0f;
     ExpectRect(rect->ScreenRect(), Rect(100 * t, 50 * t, 1080 - 200 * t, 2400 - 100 * t));
 }
@@ -423,7 +424,7 @@ TEST_F(UiTest, LookupsFollowCanvasesScalersGroupsAndMasksThatComeAndGo) {
     GameObject* board = GameObject::Create("Board", nullptr, true);
     EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(100, 100));
     board->AddComponent<Canvas>();
-    Screen::SetResolution(800, 400);
+    HeadlessScreen::Device().SetResolution(800, 400);
     EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(800, 400));
 }
 
@@ -480,7 +481,7 @@ TEST_F(UiTest, GridPlacesItsActiveChildrenAndKeepsThemThere) {
 }
 
 TEST_F(UiTest, CameraCanvasElementsSitWhereTheCameraSeesThem) {
-    Screen::SetResolution(2400, 1080);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     GameObject* cam = GameObject::Create("UiCamera");
     Camera* camera = cam->AddComponent<Camera>();
     cam->GetTransform()->SetPosition({3, 1, -5});

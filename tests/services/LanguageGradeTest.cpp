@@ -2,6 +2,7 @@
 
 #include "core/FontUpdater.h"
 #include "engine/assets/Sprite.h"
+#include "engine/device/HeadlessLinks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -112,7 +113,7 @@ TEST_F(LanguageSelectionTest, TheFirstSetUpGateHasNoCloseAndChoosingAnotherLangu
     EXPECT_EQ(Tracked("LanguageSelected"), std::vector<std::string>{"{\"language_selected\":\"german\"}"});
     EXPECT_EQ(SuperProperty("CurrentLanguage"), "\"german\"");
     // Stored for the next run.
-    GameConfig::ResetForTests();
+    NextRun();
     EXPECT_EQ(GameConfig::GameConfigData()->CurrentLanguage, DinoLanguages::German);
     EXPECT_EQ(GameConfig::GameConfigData()->LastLanguage, DinoLanguages::English);
 }
@@ -202,7 +203,7 @@ TEST_F(LanguageSelectionTest, TheHelpButtonShowsContactsThatDoNothing) {
     EXPECT_TRUE(HasTranscript("template dino-help-ui-popup-phone"));
     ASSERT_TRUE(Press("HelpEmailButton"));
     ASSERT_TRUE(Press("HelpUSPhoneButton"));
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
     EXPECT_EQ(CountTranscript("template dino-parental-phone"), 1u);
 }
 
@@ -228,7 +229,7 @@ TEST_F(GradeSelectionTest, AStoredGradeCompletesAtOnceAndClosingTheGateStoresNon
     EXPECT_FALSE(HasTranscript("template dino-parental-phone"));
 
     engine::Prefs::DeleteKey("DinoTempGradeIndex");
-    DinoGradeSelectionHandler::ResetForTests();
+    NextRun();
     DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(testing_support::NewListenerOwner(),
                                                                    [this] { ++completed; });
     DinoGradeSelectionHandler::ShowGradeSelection(true);

@@ -1,6 +1,7 @@
 #include "tests/services/AccountFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/StaticResets.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/net/Reachability.h"
 #include "services/DinoLoginUIHandler.h"
@@ -246,7 +247,6 @@ TEST_F(LoginFlowTest, OfflineTheInternetPopupComesFirstAndItsCloseEndsTheFlow) {
     StepFrames(1);
     EXPECT_TRUE(IsShown("EmailField"));
     EXPECT_EQ(InternetNeededPopupHandler::CloseClicked.Count(), 0u);
-    engine::Reachability::Reset();
 }
 
 struct SuffixCase {
@@ -285,7 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SuffixCase{"", "grown-up@example.com", "grown-up@example.com", false}));
 
 TEST(DebugTesterSuffixRuleTest, NeedsASuffixAndSomethingBeforeIt) {
-    Mintaloom::MintaloomLoginManager::ResetForTests();
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix(""));
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("a@b.c"));
     Mintaloom::MintaloomLoginManager::SetDebugTesterSuffix("@b.c");
@@ -293,7 +292,7 @@ TEST(DebugTesterSuffixRuleTest, NeedsASuffixAndSomethingBeforeIt) {
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("@b.c"));
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("a@B.C"));
     EXPECT_TRUE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("a@b.c"));
-    Mintaloom::MintaloomLoginManager::ResetForTests();
+    engine::StaticResets::ResetAll();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/LanguageManager.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/core/Scene.h"
+#include "engine/device/HeadlessLinks.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "services/DinoFeedbackManager.h"
@@ -64,11 +65,11 @@ TEST_F(RatingFeedbackTest, ARatingEndsWithWhetherItGoesToTheStore) {
         int stars;  // 0: closed
         std::pair<bool, bool> result;
     };
+    std::vector<std::string> clicks;
     for (Case c : {Case{4, {true, true}}, Case{5, {true, true}}, Case{3, {true, false}}, Case{1, {true, false}},
                    Case{0, {false, false}}}) {
         SCOPED_TRACE(c.stars);
         m_ratings.clear();
-        engine::AnalyticsClient::Reset();
         m_manager->ShowRatingUI(true);
         StepFrames(1);
         EXPECT_FALSE(FindOne("SubmitButton")->GetComponent<engine::Button>()->Interactable());
@@ -77,8 +78,8 @@ TEST_F(RatingFeedbackTest, ARatingEndsWithWhetherItGoesToTheStore) {
         } else {
             ASSERT_TRUE(Press("Star" + std::to_string(c.stars)));
             ASSERT_TRUE(Press("SubmitButton"));
-            EXPECT_EQ(Tracked("RatingStarsClicked"),
-                      std::vector<std::string>{"{\"StarsClicked\":" + std::to_string(c.stars) + "}"});
+            clicks.push_back("{\"StarsClicked\":" + std::to_string(c.stars) + "}");
+            EXPECT_EQ(Tracked("RatingStarsClicked"), clicks);
         }
         std::vector<std::pair<bool, bool>> expected{c.result};
         EXPECT_EQ(m_ratings, expected);
@@ -216,16 +217,16 @@ TEST_F(RatingFeedbackTest, StoreLinksOpenOnlyAfterTheGate) {
 
     ASSERT_TRUE(Press("OceanGlobe/DownloadButton"));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
     ASSERT_TRUE(Press("CloseButton"));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
 
     DinoLoginHandler::SetUserForTests("qa@example.com", true);
     ASSERT_TRUE(Press("OceanGlobe/DownloadButton"));
     StepFrames(1);
     ASSERT_TRUE(Press("SkipButton"));
-    EXPECT_EQ(engine::Links::Opened(), std::vector<std::string>{"https://store.example.com/apps/oceanglobe"});
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), std::vector<std::string>{"https://store.example.com/apps/oceanglobe"});
     EXPECT_TRUE(HasTranscript("link https://store.example.com/apps/oceanglobe"));
     EXPECT_TRUE(HasLog(LogLevel::Info, "Opening link = https://store.example.com/apps/oceanglobe"));
 
@@ -257,7 +258,7 @@ TEST_F(RatingFeedbackTest, AStoreGateGoesWithTheScreenThatAskedForIt) {
     ASSERT_TRUE(Press("CloseButton"));
     StepFrames(1);
     EXPECT_FALSE(IsShown("CloseButton"));
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
 }
 
 }  // namespace

@@ -41,14 +41,8 @@ protected:
         Relaunch();
     }
 
-    void TearDown() override {
-        ResetSync();
-        AppFixture::TearDown();
-    }
-
     // A launch of the same install: the stored preferences and the cache stay.
     void Relaunch() {
-        ResetSync();
         Boot();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::World::BeginBuild();
@@ -70,12 +64,6 @@ protected:
 
     // Quits the app as the platform does, storing what it holds.
     void Quit() { engine::Platform::Shutdown(); }
-
-    static void ResetSync() {
-        Zentor::Dino::AssetBundleManager::ResetForTests();
-        Zentor::Dino::ZentorDinoSyncHandler::ResetForTests();
-        Zentor::Dino::InternetNeededPopupHandler::ResetForTests();
-    }
 
     static const Zentor::Dino::ContentBundlePacker::PackedContent& Packed() {
         static const auto packed = [] {
