@@ -1,18 +1,13 @@
 #include "app/Driver.h"
 
-#include "app/AppTypes.h"
 #include "app/LocalHost.h"
 #include "app/ScriptRunner.h"
 #include "app/TourScript.h"
 #include "app/TranscriptPrinter.h"
-#include "engine/core/TypeRegistry.h"
-#include "engine/runtime/Application.h"
-#include "engine/runtime/Platform.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/device/HeadlessCamera.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
-#include "services/AssetBundleManager.h"
-#include "services/DinoAPIManager.h"
+#include "root/AppRoot.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -120,10 +115,13 @@ int Driver::Run() {
     TranscriptPrinter printer(std::cout, m_options.engineLog, m_options.times);
     // The in-process host answers at once: frames wait for it, so runs replay frame for frame.
     if (m_options.contentHost == "local" && m_options.apiHost == "local") m_options.platform.frameWaitBoundSeconds = 10;
-    engine::Platform::Boot(m_options.platform);
-    ResetAppStatics();
-    RegisterAppTypes(engine::TypeRegistry::Instance());
-    Zentor::Dino::DebugAccessSettings::Load(m_options.debugAccess);
+    AppRoot::Boot(m_options.platform, m_options.debugAccess);
+    std::filesystem::path cameraPicture = m_options.cameraPicture;
+    if (cameraPicture.empty()) cameraPicture = engine::Paths::ContentRoot() / "device" / "camera-room.jpg";
+    std::error_code noPicture;
+    if (std::filesystem::is_regular_file(cameraPicture, noPicture)) {
+        engine::HeadlessCamera::Device().SetPictureFile(cameraPicture);
+    }
 
     // The local host serves the packed built-in bundles and answers the web API, so every
     // language can be run end to end without outside hosts.
@@ -135,11 +133,9 @@ int Driver::Run() {
     }
     std::string contentHost = m_options.contentHost == "local" ? host.BaseUrl() : m_options.contentHost;
     if (!contentHost.ends_with('/')) contentHost += '/';
-    Zentor::Dino::AssetBundleManager::SetContentHosts({Zentor::Dino::RemoteHostConfig{"content-host", contentHost}});
-    Zentor::Dino::DinoAPIManager::SetAPIBaseURL(m_options.apiHost == "local" ? host.BaseUrl() : m_options.apiHost);
-
-    engine::SceneManager::LoadScene(FirstSceneName());
-    engine::Application::StepFrame();
+    AppRoot::ConnectHosts({Zentor::Dino::RemoteHostConfig{"content-host", contentHost}},
+                          m_options.apiHost == "local" ? host.BaseUrl() : m_options.apiHost);
+    AppRoot::Launch();
 
     ScriptRunner runner([&printer](const std::string& line) { printer.Print(line); }, m_options.echo);
     int status = 0;
@@ -155,8 +151,7 @@ int Driver::Run() {
                   << (printer.ErrorCount() == 1 ? "" : "s") << " (--strict)\n";
         status = 1;
     }
-    engine::Platform::Shutdown();
-    engine::Application::ResetForTests();
+    AppRoot::Shutdown();
     host.Stop();
     return status;
 }

@@ -18,6 +18,8 @@ struct DriverOptions {
     bool strict = false;
     std::string apiHost = "local";
     std::string contentHost = "local";
+    // Empty: the content folder's device/camera-room.jpg, else the camera's test pattern.
+    std::string cameraPicture;
     engine::PlatformSettings platform;
     // Given on the command line; they win over the data folder's settings file.
     Zentor::Dino::DebugAccessSettings::Values debugAccess;

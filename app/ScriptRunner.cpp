@@ -1,8 +1,10 @@
 #include "app/ScriptRunner.h"
 
 #include "app/UiDriver.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
+#include "engine/display/ScreenComposer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Transcript.h"
 #include "engine/math/Vector2.h"
@@ -13,8 +15,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -98,6 +103,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect", "NAME \"TEXT\"", "check the text an element shows", &ScriptRunner::Expect, false},
         {"show", "[--rects]", "print the visible UI and the tappable 3D objects", &ScriptRunner::Show, false},
         {"prefs", "", "print the stored preferences", &ScriptRunner::Prefs, false},
+        {"screenshot", "FILE", "write the screen as the child sees it to FILE, a PNG picture", &ScriptRunner::Screenshot,
+         false},
         {"help", "[COMMAND]", "print the commands", &ScriptRunner::Help, false},
         {"quit", "", "end the run", &ScriptRunner::Quit, false},
     };
@@ -503,6 +510,20 @@ bool ScriptRunner::Prefs(const Words& w) {
     for (const std::string& key : engine::Prefs::Keys()) {
         m_print("pref " + key + " " + engine::Transcript::Escape(engine::Prefs::ValueText(key).value_or("")));
     }
+    return true;
+}
+
+// FILE is the script writer's own path, taken as given (relative to the working folder).
+bool ScriptRunner::Screenshot(const Words& w) {
+    if (w.words.size() != 2) return Usage(*m_command);
+    const std::string& file = w.words[1];
+    const std::string png = engine::ScreenComposer::ComposeScreen().EncodeToPNG();
+    if (png.empty()) return Fail("the screen has no pixels to write");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return Fail("cannot write " + file + ": " + std::strerror(errno));
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) return Fail("cannot write " + file + ": " + std::strerror(errno));
     return true;
 }
 

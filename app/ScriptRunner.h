@@ -71,6 +71,7 @@ private:
     bool Expect(const Words& w);
     bool Show(const Words& w);
     bool Prefs(const Words& w);
+    bool Screenshot(const Words& w);
     bool Help(const Words& w);
     bool Quit(const Words& w);
 

@@ -1,8 +1,8 @@
 #include "app/TourScript.h"
 
 // A first launch in English as a family would play it: the splash, the grown-up's set-up
-// (gate, language, login, grade), the globe check, a dinosaur found in Explore, the opening
-// scenes of a story, and the catalogue's find step.
+// (gate, language, login, grade), the globe check, a dinosaur found in Explore, a photo with
+// a frame, the opening scenes of a story, and the catalogue's find step.
 std::string TourScript() {
     return R"(# Splash, then the set-up behind the parental gate
 wait 6
@@ -37,6 +37,21 @@ marker lost dinonorth_3 new
 wait 1
 tap HomeButton
 wait 3
+# Photo capture: the screen turns to portrait for a photo with a pose guide, a product's frame
+# over it, and the photo saved to the gallery; the exit button turns it back
+tap CaptureMemoriesButton
+wait 1
+tap GetStartedButton
+wait 1
+tap ScreenshotButton
+wait 1
+tap KrambyFilterButton
+tap SaveButton
+wait 1
+show
+wait 3
+tap ExitButton
+wait 1
 # The stories: the selection screen lists the one story there is so far
 tap StoriesItem
 wait 5

@@ -10,7 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/tracking/TrackingKit.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -340,7 +340,7 @@ bool UiDriver::Scroll(const std::string& selector, float x, float y, std::string
 bool UiDriver::Marker(bool found, const std::string& name, const std::string& group, engine::Vector2 screenPoint,
                       std::string& error) {
     auto event = found ? engine::TrackingEvent::Found : engine::TrackingEvent::Lost;
-    if (!engine::TrackingKit::Inject(event, name, group, screenPoint)) {
+    if (!engine::HeadlessTracking::Device().Inject(event, name, group, screenPoint)) {
         error = "no tracked marker '" + name + "' (" + group + ") to report";
         return false;
     }

@@ -70,6 +70,9 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--camera-permission", options.platform.cameraPermission, "granted, denied or ask")
         ->check(CLI::IsMember({"granted", "denied", "ask"}));
+    cli.add_option("--camera-picture", options.cameraPicture,
+                   "the picture the device's camera shows (default: the content's device/camera-room.jpg)")
+        ->check(CLI::ExistingFile);
     cli.add_option("--plane-ar", options.platform.planeAr,
                    "supported, unsupported, needs-install-accept or needs-install-decline")
         ->check(CLI::IsMember({"supported", "unsupported", "needs-install-accept", "needs-install-decline"}));

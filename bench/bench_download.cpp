@@ -7,6 +7,7 @@
 // also added_MB, that peak above what was resident when the download began, and x_body,
 // added_MB over the body's size.
 
+#include "engine/core/StaticResets.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/bundles/BundleCache.h"
 #include "engine/net/bundles/BundleCacheWriter.h"
@@ -126,7 +127,7 @@ bool DownloadIntoCache(engine::BundleCache& cache, const Host& host) {
 
 void BM_DownloadThroughTheWebLayer(benchmark::State& state) {
     const Host& host = TheHost();
-    engine::WebRequest::Reset();
+    engine::StaticResets::ResetAll();
     // Pumps back to back, as the driver's frames do against its own host.
     engine::WebRequest::SetFrameWaitBound(10);
     engine::BundleCache cache(host.folder / "cache");
@@ -149,7 +150,7 @@ void BM_DownloadThroughTheWebLayer(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
     state.counters["added_MB"] = static_cast<double>(added) / 1024;
     state.counters["x_body"] = static_cast<double>(added) * 1024 / kBodyBytes;
-    engine::WebRequest::Reset();
+    engine::StaticResets::ResetAll();
 }
 
 std::vector<const char*> CurlArguments(const std::string& url, const std::string& out) {

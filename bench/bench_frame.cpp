@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticResets.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +31,7 @@ private:
 };
 
 void BuildScene(int objects, int widgets) {
-    engine::Application::ResetForTests();
+    engine::StaticResets::ResetAll();
     for (int i = 0; i < objects; ++i) {
         auto* o = engine::GameObject::Create("Object" + std::to_string(i));
         o->AddComponent<Spinner>();
@@ -53,7 +54,7 @@ void BM_StepFrame(benchmark::State& state) {
     BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) engine::Application::StepFrame();
     state.SetItemsProcessed(state.iterations());
-    engine::Application::ResetForTests();
+    engine::StaticResets::ResetAll();
 }
 
 }  // namespace

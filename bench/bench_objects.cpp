@@ -1,6 +1,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -46,7 +47,7 @@ std::vector<GameObject*> MakeItems(int count, Transform* parent) {
 void BM_DestroyItemsWithRoutines(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         GameObject* list = GameObject::Create("List");
         std::vector<GameObject*> items = MakeItems(static_cast<int>(state.range(0)), list->GetTransform());
         Application::StepFrame();
@@ -55,14 +56,14 @@ void BM_DestroyItemsWithRoutines(benchmark::State& state) {
         Application::StepFrame();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Application::ResetForTests();
+    StaticResets::ResetAll();
 }
 
 // Unloading a scene whose objects are all roots.
 void BM_UnloadScene(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         Scene* scene = World::CreateScene("Bulk");
         World::SetActiveScene(scene);
         MakeItems(static_cast<int>(state.range(0)), nullptr);
@@ -72,31 +73,34 @@ void BM_UnloadScene(benchmark::State& state) {
         Application::StepFrame();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Application::ResetForTests();
+    StaticResets::ResetAll();
 }
+
+// The owner of the benchmark's event; nothing raises it.
+class EventSource;
 
 // Every owner of one event unsubscribing.
 void BM_UnsubscribeOwners(benchmark::State& state) {
-    Application::ResetForTests();
+    StaticResets::ResetAll();
     std::vector<Item*> owners;
     for (GameObject* o : MakeItems(static_cast<int>(state.range(0)), nullptr)) {
         owners.push_back(o->GetComponent<Item>());
     }
     for (auto _ : state) {
         state.PauseTiming();
-        Event<int> event;
+        Event<EventSource, int> event;
         for (Item* owner : owners) event.Subscribe(owner, &Item::OnRaised);
         state.ResumeTiming();
         for (Item* owner : owners) event.Unsubscribe(owner, &Item::OnRaised);
         benchmark::DoNotOptimize(event.Count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Application::ResetForTests();
+    StaticResets::ResetAll();
 }
 
 // The draw order of a canvas holding a long list of images.
 void BM_DrawOrder(benchmark::State& state) {
-    Application::ResetForTests();
+    StaticResets::ResetAll();
     GameObject* canvas = GameObject::Create("Canvas", nullptr, true);
     canvas->AddComponent<Canvas>();
     for (int i = 0; i < state.range(0); ++i) {
@@ -105,7 +109,7 @@ void BM_DrawOrder(benchmark::State& state) {
     Application::StepFrame();
     for (auto _ : state) benchmark::DoNotOptimize(Graphic::DrawOrder());
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    Application::ResetForTests();
+    StaticResets::ResetAll();
 }
 
 }  // namespace

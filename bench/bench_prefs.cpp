@@ -1,3 +1,4 @@
+#include "engine/core/StaticResets.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 
@@ -18,8 +19,8 @@ public:
         m_dir = fs::temp_directory_path() / ("dinoglobe-bench-prefs-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
+        engine::StaticResets::ResetAll();
         engine::Paths::SetPersistentDataPath(m_dir);
-        engine::Prefs::Reset();
         for (std::int64_t i = 0; i < keys; ++i) {
             const std::string key = "key_" + std::to_string(i);
             switch (i % 3) {
@@ -37,8 +38,7 @@ public:
         engine::Prefs::Save();
     }
     ~Store() {
-        engine::Prefs::Reset();
-        engine::Paths::Reset();
+        engine::StaticResets::ResetAll();
         fs::remove_all(m_dir);
     }
 

@@ -82,19 +82,13 @@ private:
 };
 
 std::shared_ptr<MemoryResources> g_resources;
+engine::PlatformSettings g_settings;
 
-// Adding the provider again empties the resource cache, as a new run starts with.
-void EmptyResourceCache() {
-    engine::Resources::RemoveProvider(g_resources);
-    engine::Resources::AddProvider(g_resources);
-}
-
+// A new run: the stored preferences stay; the tables and the resource cache start afresh.
 void ResetTables() {
-    GameConfig::ResetForTests();
-    LanguageManager::ResetForTests();
-    FontUpdater::ResetForTests();
-    DinoDataHandler::ResetForTests();
-    EmptyResourceCache();
+    engine::Prefs::Save();
+    engine::Platform::Boot(g_settings);
+    engine::Resources::AddProvider(g_resources);
 }
 
 void BareParse(benchmark::State& a_state, const std::vector<const std::string*>& a_texts) {
@@ -168,9 +162,8 @@ int main(int argc, char** argv) {
 
     const fs::path data = fs::temp_directory_path() / ("dinoglobe-bench-tables-" + std::to_string(::getpid()));
     fs::create_directories(data);
-    engine::PlatformSettings settings;
-    settings.persistentDataPath = data;
-    engine::Platform::Boot(settings);
+    g_settings.persistentDataPath = data;
+    engine::Platform::Boot(g_settings);
     g_resources = std::make_shared<MemoryResources>();
     engine::Resources::AddProvider(g_resources);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticState.h"
 
 #include <string>
 
@@ -12,14 +13,12 @@ class ARSessionCheckAvailability : public engine::Component {
 public:
     static inline const std::string AR_AVAILABILITY_PREF_KEY = "ar_session_ready_pref";
 
-    static inline bool IsARSessionReady = false;
+    static inline engine::StaticState<bool> IsARSessionReady{false};
 
     void Start() override;
 
     // Only for a debug tester.
     static void LogDebugMsg(const std::string& a_strMsg);
-
-    static void ResetForTests() { IsARSessionReady = false; }
 
 private:
     engine::Routine CheckAvailability();

@@ -15,7 +15,7 @@ class ARWarningHandler : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<ARWarningHandler>& type);
 
-    engine::Event<> OnWarningClosed;
+    engine::Event<ARWarningHandler> OnWarningClosed;
 
     // Set in the template: the image whose fill shows the time left, and the seconds shown.
     engine::Ref<engine::Image> m_refTimerImage;

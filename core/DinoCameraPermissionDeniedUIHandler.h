@@ -11,8 +11,8 @@ class DinoCameraPermissionDeniedUIHandler : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<DinoCameraPermissionDeniedUIHandler>& type);
 
-    engine::Event<> OnAllowClicked;
-    engine::Event<> OnNotNowClicked;
+    engine::Event<DinoCameraPermissionDeniedUIHandler> OnAllowClicked;
+    engine::Event<DinoCameraPermissionDeniedUIHandler> OnNotNowClicked;
 
     void OnAllowBtnClicked();
     void OnNotNowBtnClicked();

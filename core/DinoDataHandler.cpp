@@ -1,5 +1,6 @@
 #include "core/DinoDataHandler.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/Prefs.h"
 
@@ -15,8 +16,8 @@ struct HandlerState {
 };
 
 HandlerState& State() {
-    static HandlerState state;
-    return state;
+    static engine::StaticState<HandlerState> state;
+    return *state;
 }
 
 void StoreCatalogue() {
@@ -110,7 +111,5 @@ void DinoDataHandler::DebugShowModelData() {
         engine::Debug::Log("[" + key + ", " + (record != nullptr ? record->ToString() : std::string()) + "]");
     }
 }
-
-void DinoDataHandler::ResetForTests() { State() = HandlerState(); }
 
 }  // namespace Zentor::Dino

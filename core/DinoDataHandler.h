@@ -40,8 +40,6 @@ public:
     static void ResetAllCatalogueData();
     static void DebugShowModelData();
 
-    static void ResetForTests();
-
 private:
     static void SetDinosCatalogueData();
 };

@@ -44,7 +44,7 @@ public:
     DinoGameStates GameStateToGoToAfterLockMode = DinoGameStates::Explore;
 
     // Raised when the AR warning popup has closed.
-    engine::Event<> ARWarningFinished;
+    engine::Event<DinoGameController> ARWarningFinished;
 
     void Awake() override;
     void Start() override;

@@ -1,5 +1,6 @@
 #include "core/FontUpdater.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Font.h"
 
@@ -15,12 +16,12 @@ enum Role { kMikadoBold, kMikadoMedium, kMikadoRegular, kNunitoBlack, kNunitoBla
 struct FontState {
     std::array<std::shared_ptr<engine::Font>, kRoleCount> fonts;
     std::shared_ptr<Zentor::Dino::FontMappingData> mapping;
-    engine::Event<> onFontsUpdated;
+    engine::Event<FontUpdater> onFontsUpdated;
 };
 
 FontState& State() {
-    static FontState state;
-    return state;
+    static engine::StaticState<FontState> state;
+    return *state;
 }
 
 const std::string& DefaultName(int a_iRole) {
@@ -73,7 +74,7 @@ void FontUpdater::SetCurrentSelectedLanguageFontNunitoSemiBold(std::shared_ptr<e
 
 std::shared_ptr<Zentor::Dino::FontMappingData> FontUpdater::FontMappingData() { return State().mapping; }
 
-engine::Event<>& FontUpdater::OnFontsUpdated() { return State().onFontsUpdated; }
+engine::Event<FontUpdater>& FontUpdater::OnFontsUpdated() { return State().onFontsUpdated; }
 
 void FontUpdater::UpdateLanguageFonts(DinoLanguages currLangauge) {
     FontState& state = State();
@@ -107,7 +108,5 @@ bool FontUpdater::TryGetCurrentFontForDefaultName(const std::string& a_strDefaul
     }
     return false;
 }
-
-void FontUpdater::ResetForTests() { State() = FontState(); }
 
 }  // namespace Zentor::Dino

@@ -52,7 +52,7 @@ public:
     // The mapping asset once loaded.
     static std::shared_ptr<Zentor::Dino::FontMappingData> FontMappingData();
     // Raised at the end of every UpdateLanguageFonts.
-    static engine::Event<>& OnFontsUpdated();
+    static engine::Event<FontUpdater>& OnFontsUpdated();
 
     // Loads the language's ten fonts (the default ones when the map has no row for it).
     static void UpdateLanguageFonts(DinoLanguages currLangauge);
@@ -61,8 +61,6 @@ public:
     // role (possibly none) and true; false otherwise.
     static bool TryGetCurrentFontForDefaultName(const std::string& a_strDefaultFontName,
                                                 std::shared_ptr<engine::Font>& a_refFont);
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

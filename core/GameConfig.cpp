@@ -2,6 +2,7 @@
 
 #include "core/FontUpdater.h"
 #include "core/LanguageManager.h"
+#include "engine/core/StaticState.h"
 #include "services/DinoLoginHandler.h"
 
 #include <memory>
@@ -16,8 +17,8 @@ struct ConfigState {
 };
 
 ConfigState& State() {
-    static ConfigState state;
-    return state;
+    static engine::StaticState<ConfigState> state;
+    return *state;
 }
 
 }  // namespace
@@ -74,7 +75,5 @@ float GameConfig::GetBundlesDownlaodSize(DinoLanguages a_eLanguage) {
     for (const AssetBundleData& bundle : *bundles) total += bundle.BundleSize;
     return total;
 }
-
-void GameConfig::ResetForTests() { State() = ConfigState(); }
 
 }  // namespace Zentor::Dino

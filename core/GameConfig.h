@@ -34,9 +34,6 @@ public:
     // Megabytes to download for a language; 0 for English.
     static float GetBundlesDownlaodSize(DinoLanguages a_eLanguage);
 
-    // The next use loads the stored record again, as a new run would.
-    static void ResetForTests();
-
 private:
     static void EnsureInitialized();
 };

@@ -5,6 +5,7 @@
 #include "core/JsonMembers.h"
 #include "core/RecordFields.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/StaticState.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
@@ -37,7 +38,7 @@ struct LanguageState {
     UIContentMap uiSecondary;
     AdventureContentMap adventuresEnglish;
     AdventureContentMap adventuresSecondary;
-    engine::Event<> onLanguageUpdated;
+    engine::Event<LanguageManager> onLanguageUpdated;
     std::shared_ptr<LanguageItems> languageItems;
     ParsedTable parsedUIEnglish;
     ParsedTable parsedAdventuresEnglish;
@@ -45,8 +46,8 @@ struct LanguageState {
 };
 
 LanguageState& State() {
-    static LanguageState state;
-    return state;
+    static engine::StaticState<LanguageState> state;
+    return *state;
 }
 
 // The members of `a_refAsset`'s text, parsed unless `a_refTable` holds them already; null
@@ -143,7 +144,7 @@ UIContentMap& LanguageManager::DictUIContent_SECONDARY_LANG() { return State().u
 
 AdventureContentMap& LanguageManager::DictDionAdventuresContent_SECONDARY_LANG() { return State().adventuresSecondary; }
 
-engine::Event<>& LanguageManager::OnLanguageUpdated() { return State().onLanguageUpdated; }
+engine::Event<LanguageManager>& LanguageManager::OnLanguageUpdated() { return State().onLanguageUpdated; }
 
 std::shared_ptr<LanguageItems> LanguageManager::languageItems() { return State().languageItems; }
 
@@ -310,7 +311,5 @@ void LanguageManager::DebugItems() {
     for (const auto& [key, entry] : State().uiEnglish) text += key + " :: " + entry.Text + "\n";
     engine::Debug::Log(text);
 }
-
-void LanguageManager::ResetForTests() { State() = LanguageState(); }
 
 }  // namespace Zentor::Dino

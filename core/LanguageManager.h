@@ -34,7 +34,7 @@ public:
     static AdventureContentMap& DictDionAdventuresContent_SECONDARY_LANG();
 
     // Raised by PropagateLanguageUpdate.
-    static engine::Event<>& OnLanguageUpdated();
+    static engine::Event<LanguageManager>& OnLanguageUpdated();
     // The built-in language list; null until LoadLanguagesContent, or when it is missing.
     static std::shared_ptr<LanguageItems> languageItems();
 
@@ -66,8 +66,6 @@ public:
                                                                    const std::string& a_strParentFolderPath);
     static bool IsCurrLanguageUsesMetric();
     static void DebugItems();
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

@@ -3,6 +3,7 @@
 #include "core/GuidExtension.h"
 #include "engine/analytics/AnalyticsClient.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/storage/Prefs.h"
 
 using namespace engine;
@@ -16,8 +17,8 @@ struct FacadeState {
 };
 
 FacadeState& State() {
-    static FacadeState state;
-    return state;
+    static engine::StaticState<FacadeState> state;
+    return *state;
 }
 
 }  // namespace
@@ -76,7 +77,5 @@ void MintaloomAnalyticsManager::Track(const std::string& a_strKey, const Analyti
     AnalyticsClient::Track(a_strKey, Helper::ConvertDictionaryToAnalyticsValue(a_dictKeyValuePair));
     if (a_bForceFlush) AnalyticsClient::Flush();
 }
-
-void MintaloomAnalyticsManager::ResetForTests() { State() = FacadeState{}; }
 
 }  // namespace Mintaloom

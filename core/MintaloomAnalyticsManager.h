@@ -22,9 +22,6 @@ public:
     static void Track(const std::string& a_strKey, bool a_bForceFlush);
     static void Track(const std::string& a_strKey, const AnalyticsDictionary& a_dictKeyValuePair, bool a_bForceFlush);
 
-    // Back to a fresh run: the next use counts as the first one.
-    static void ResetForTests();
-
 private:
     static void EnsureInitialized();
     static void AssignAnalyticsId();

@@ -16,7 +16,7 @@ class MintaloomSplashHandler : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<MintaloomSplashHandler>& type);
 
-    engine::Event<> OnAnimationComplete;
+    engine::Event<MintaloomSplashHandler> OnAnimationComplete;
 
     // Set in the scene.
     engine::Ref<engine::skeletal::SkeletonGraphic> m_refLogoSkeleton;

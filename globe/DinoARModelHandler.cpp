@@ -139,10 +139,8 @@ void DinoARModelHandler::AddTrigger() {
     if (holder == nullptr) return;
     auto* trigger = holder->GetComponent<engine::EventTrigger>();
     if (trigger == nullptr) trigger = holder->AddComponent<engine::EventTrigger>();
-    engine::Ref<DinoARModelHandler> self(this);
-    trigger->AddListener(engine::EventTriggerType::PointerClick, [self](engine::BaseEventData& a_refData) {
-        if (DinoARModelHandler* handler = self.Get()) handler->OnPointerDownDelegate(a_refData);
-    });
+    trigger->AddListener(engine::EventTriggerType::PointerClick, this,
+                         [this](engine::BaseEventData& a_refData) { OnPointerDownDelegate(a_refData); });
 }
 
 void DinoARModelHandler::OnPointerDownDelegate(engine::BaseEventData& /*a_refData*/) {

@@ -193,6 +193,4 @@ void DinoCatalogueARManager::SetCameraActive(bool a_bActive) {
     if (engine::Camera* camera = m_refMainCamera.Get()) camera->GetGameObject()->SetActive(a_bActive);
 }
 
-void DinoCatalogueARManager::ResetForTests() { m_bIsInitialAudioPlayed = false; }
-
 }  // namespace Zentor::Dino

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -38,7 +39,7 @@ public:
     engine::Stopwatch stopWatch;
 
     // The scan voice-over has been tried in this run.
-    static inline bool m_bIsInitialAudioPlayed = false;
+    static inline engine::StaticState<bool> m_bIsInitialAudioPlayed{false};
 
     void Awake() override;
     void Start() override;
@@ -54,8 +55,6 @@ public:
 
     // True once the step has handed over to the close-up or back to the grid.
     bool IsStepFinished() const { return m_bIsStepFinished; }
-
-    static void ResetForTests();
 
 private:
     engine::Routine StartStep();

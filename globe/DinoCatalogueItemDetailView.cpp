@@ -80,7 +80,9 @@ void DinoCatalogueItemDetailView::Start() {
                              &dinoWhereItLived, &dinoWhenItLived}) {
         if (engine::Text* target = text->Get()) TextLocalizationExtension::AddDynamicLocalizationText(target);
     }
-    if (engine::Button* button = backBtn.Get()) button->OnClick().AddListener([this] { OnBackButtonClicked(); });
+    if (engine::Button* button = backBtn.Get()) {
+        button->OnClick().AddListener(this, &DinoCatalogueItemDetailView::OnBackButtonClicked);
+    }
 }
 
 void DinoCatalogueItemDetailView::ShowSelectedDinoDetails(const std::shared_ptr<DinoData>& dinoData,

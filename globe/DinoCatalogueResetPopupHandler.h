@@ -11,8 +11,8 @@ class DinoCatalogueResetPopupHandler : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<DinoCatalogueResetPopupHandler>& type);
 
-    engine::Event<> OnResetAllClicked;
-    engine::Event<> OnCloseClicked;
+    engine::Event<DinoCatalogueResetPopupHandler> OnResetAllClicked;
+    engine::Event<DinoCatalogueResetPopupHandler> OnCloseClicked;
 
     // Bound to the popup's two buttons.
     void OnResetAllBtnClicked();

@@ -64,7 +64,7 @@ bool DinoCatalogueSelectionItemView::SetupCatalogueSelectionItemView(DinoCatalog
 
     if (engine::Button* button = itemBtn.Get()) {
         button->OnClick().RemoveAllListeners();
-        button->OnClick().AddListener([this] { OnCatalogueItemClick(); });
+        button->OnClick().AddListener(this, &DinoCatalogueSelectionItemView::OnCatalogueItemClick);
     }
 
     if (engine::GameObject* holder = Helper::GetChildObjectFromName(GetGameObject(), REVEAL_PARTICLES_NAME, true)) {

@@ -43,7 +43,9 @@ void DinoCatalogueSelectionUIView::Describe(engine::TypeBuilder<DinoCatalogueSel
 }
 
 void DinoCatalogueSelectionUIView::Start() {
-    if (engine::Button* button = goHomeButton.Get()) button->OnClick().AddListener([this] { BackToHome(); });
+    if (engine::Button* button = goHomeButton.Get()) {
+        button->OnClick().AddListener(this, &DinoCatalogueSelectionUIView::BackToHome);
+    }
 }
 
 void DinoCatalogueSelectionUIView::PopulateCatalogueItems() {

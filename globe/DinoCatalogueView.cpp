@@ -5,6 +5,7 @@
 #include "core/DinoGameController.h"
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -19,9 +20,12 @@
 #include "globe/LoadCatalogueData.h"
 #include "services/DinoLoginHandler.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 namespace Zentor::Dino {
 namespace {
+
+const engine::StaticReset kParentalManager(DinoCatalogueView::m_refParentalManager);
 
 bool IsPhoneShaped() { return Helper::GetAspectRatio() >= 1.6f; }
 
@@ -166,21 +170,15 @@ void DinoCatalogueView::RemoveResetAllPopupHandler() {
 }
 
 void DinoCatalogueView::ShowParental(bool a_bShowBackButton) {
-    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
+    if (!m_refParentalManager.IsAlive()) m_refParentalManager = Mintaloom::MintaloomParentalManager::Create();
     // The gate may answer inside the call, and the answer forgets it.
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
+    Mintaloom::MintaloomParentalManager* gate = m_refParentalManager.Get();
     gate->ParentalSolved.Subscribe(this, &DinoCatalogueView::OnParentalSolved);
     gate->ParentalClosed.Subscribe(this, &DinoCatalogueView::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), a_bShowBackButton, false, true);
 }
 
-void DinoCatalogueView::ForgetParental() {
-    if (m_refParentalManager != nullptr) {
-        m_refParentalManager->ParentalSolved.Unsubscribe(this, &DinoCatalogueView::OnParentalSolved);
-        m_refParentalManager->ParentalClosed.Unsubscribe(this, &DinoCatalogueView::OnParentalClosed);
-    }
-    m_refParentalManager.reset();
-}
+void DinoCatalogueView::ForgetParental() { ServiceObject::Destroy(m_refParentalManager); }
 
 void DinoCatalogueView::OnParentalClosed() { ForgetParental(); }
 
@@ -193,7 +191,5 @@ void DinoCatalogueView::OnParentalSolvedForResetting() {
     DinoDataHandler::ResetAllCatalogueData();
     if (DinoCatalogueSelectionUIView* grid = dinoCatalogueSelectionUIView.Get()) grid->PopulateCatalogueItems();
 }
-
-void DinoCatalogueView::ResetForTests() { m_refParentalManager.reset(); }
 
 }  // namespace Zentor::Dino

@@ -47,7 +47,7 @@ public:
     engine::Ref<DinoCatalogueItemDetailView> dinoCatalogueItemDetailsView;
     engine::Ref<DinoCatalogueResetPopupHandler> m_refResetPopupHandler;
     // The gate asked for the reset, until it answers.
-    static inline std::shared_ptr<Mintaloom::MintaloomParentalManager> m_refParentalManager;
+    static inline engine::Ref<Mintaloom::MintaloomParentalManager> m_refParentalManager;
 
     void SetupDinoCatalogueView(DinoCatalogueController* a_refController);
     void ShowCatalogueSelectionUI();
@@ -70,8 +70,6 @@ public:
     void OnParentalClosed();
     void OnParentalSolved();
     void OnParentalSolvedForResetting();
-
-    static void ResetForTests();
 
 private:
     void UnsubscribeResetPopup();

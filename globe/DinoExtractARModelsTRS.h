@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/TypeRegistry.h"
 #include "globe/ARDataToExtract.h"
 
@@ -25,7 +26,7 @@ public:
     std::vector<ARDataToExtract> dataToExtract;
     std::string TRSValues;
     // Models read, over every run of the tool.
-    static inline int counter = 0;
+    static inline engine::StaticState<int> counter{0};
 
     void Start() override;
 

@@ -1,10 +1,12 @@
 #include "globe/DinoMarkerHandler.h"
 
+#include "engine/core/StaticState.h"
+
 namespace Zentor::Dino {
 
 std::map<std::string, DinoMarkerData>& DinoMarkerHandler::DictKeyToMarkerDataMap() {
-    static std::map<std::string, DinoMarkerData> map;
-    return map;
+    static engine::StaticState<std::map<std::string, DinoMarkerData>> map;
+    return *map;
 }
 
 void DinoMarkerHandler::ResetVars() { DictKeyToMarkerDataMap().clear(); }
@@ -12,7 +14,5 @@ void DinoMarkerHandler::ResetVars() { DictKeyToMarkerDataMap().clear(); }
 void DinoMarkerHandler::CheckAndAddNewMarker(const std::string& a_strMarkerKey) {
     DictKeyToMarkerDataMap().try_emplace(a_strMarkerKey, a_strMarkerKey);
 }
-
-void DinoMarkerHandler::ResetForTests() { ResetVars(); }
 
 }  // namespace Zentor::Dino

@@ -15,8 +15,6 @@ public:
     static void ResetVars();
     // Adds a record with id 0 when the name has none.
     static void CheckAndAddNewMarker(const std::string& a_strMarkerKey);
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

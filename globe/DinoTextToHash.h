@@ -25,8 +25,8 @@ public:
     // May be set in the scene; otherwise loaded on the first request.
     std::shared_ptr<engine::TextAsset> m_txtMarkerDataTextFile;
 
-    engine::Event<> OnDinoDataExtractionFinished;
-    engine::Event<> OnMarkerDataExtractionFinished;
+    engine::Event<DinoTextToHash> OnDinoDataExtractionFinished;
+    engine::Event<DinoTextToHash> OnMarkerDataExtractionFinished;
 
     void Awake() override;
 

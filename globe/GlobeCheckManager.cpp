@@ -47,10 +47,7 @@ void GlobeCheckManager::ShowUI() {
         return;
     }
     m_refGlobeTutorialUIHandler = engine::Ref<GlobeTutorialUIHandler>(tutorial);
-    engine::Ref<GlobeCheckManager> self(this);
-    tutorial->onCompleteTut = [self]() {
-        if (GlobeCheckManager* manager = self.Get()) manager->RemoveUI();
-    };
+    tutorial->onCompleteTut.Subscribe(this, &GlobeCheckManager::RemoveUI);
     tutorial->startCor = tutorial->StartCoroutine(tutorial->PreARSequence());
 }
 

@@ -67,10 +67,7 @@ void GlobeTutorialUIHandler::Awake() {
     button->GetGameObject()->SetActive(isTester);
     if (!isTester) return;
     button->OnClick().RemoveAllListeners();
-    engine::Ref<GlobeTutorialUIHandler> self(this);
-    button->OnClick().AddListener([self]() {
-        if (GlobeTutorialUIHandler* tutorial = self.Get()) tutorial->OnSkipClicked();
-    });
+    button->OnClick().AddListener(this, &GlobeTutorialUIHandler::OnSkipClicked);
 }
 
 void GlobeTutorialUIHandler::OnSkipClicked() {
@@ -173,9 +170,7 @@ engine::Routine GlobeTutorialUIHandler::PostARSequence() {
     SetActive(dinoHintObj, false);
     SetActive(perfectIndicator, true);
     co_await engine::WaitForSeconds(2);
-    // The call removes this tutorial; hold the callback while it runs.
-    std::function<void()> onComplete = onCompleteTut;
-    if (onComplete) onComplete();
+    onCompleteTut.Invoke();
 }
 
 void GlobeTutorialUIHandler::OnARWarningFinished() {
@@ -185,8 +180,8 @@ void GlobeTutorialUIHandler::OnARWarningFinished() {
     AllowScanning();
 }
 
-void GlobeTutorialUIHandler::Init(std::function<void()> onComplete) {
-    onCompleteTut = std::move(onComplete);
+void GlobeTutorialUIHandler::Init(engine::Object* a_refOwner, std::function<void()> onComplete) {
+    onCompleteTut.Subscribe(a_refOwner, std::move(onComplete));
     startCor = StartCoroutine(PreARSequence());
 }
 

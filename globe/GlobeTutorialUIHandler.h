@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -45,8 +46,8 @@ public:
     float globeZoomTimer = 0;
     float globeScaleFactor = 1.5f;
 
-    // Set by code.
-    std::function<void()> onCompleteTut;
+    // Raised when the tutorial has run to its end; the call removes this tutorial.
+    engine::Event<GlobeTutorialUIHandler> onCompleteTut;
     engine::RoutineHandle startCor;
 
     // The device picture's scale at the end of its zoom, by the screen's shape.
@@ -57,7 +58,7 @@ public:
     engine::Routine PreARSequence();
     engine::Routine PostARSequence();
     void OnARWarningFinished();
-    void Init(std::function<void()> onComplete);
+    void Init(engine::Object* a_refOwner, std::function<void()> onComplete);
     void RequestShowPostARSequence();
 
 private:

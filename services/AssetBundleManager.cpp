@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -31,8 +32,8 @@ const char* const kHiddenURL = "--hidden--";
 const char* const kAudioSuffix = ".clip.json";
 
 std::vector<RemoteHostConfig>& HostOverride() {
-    static std::vector<RemoteHostConfig> hosts;
-    return hosts;
+    static engine::StaticState<std::vector<RemoteHostConfig>> hosts;
+    return *hosts;
 }
 
 const char* BoolText(bool a_bValue) { return a_bValue ? "True" : "False"; }
@@ -71,8 +72,8 @@ std::vector<AssetBundleData>* RecordsOf(DinoLanguages a_eLanguage) {
 }  // namespace
 
 engine::Ref<AssetBundleManager>& AssetBundleManager::InstanceRef() {
-    static engine::Ref<AssetBundleManager> instance;
-    return instance;
+    static engine::StaticState<engine::Ref<AssetBundleManager>> instance;
+    return *instance;
 }
 
 AssetBundleManager* AssetBundleManager::Instance() {
@@ -103,11 +104,6 @@ void AssetBundleManager::Awake() {
 
 void AssetBundleManager::OnDestroy() {
     if (InstanceRef().Get() == this) InstanceRef().Reset();
-}
-
-void AssetBundleManager::ResetForTests() {
-    InstanceRef().Reset();
-    HostOverride().clear();
 }
 
 const std::vector<RemoteHostConfig>* AssetBundleManager::SelectedHosts() {

@@ -108,8 +108,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void ResetForTests();
-
 private:
     static engine::Ref<AssetBundleManager>& InstanceRef();
     const std::vector<RemoteHostConfig>* SelectedHosts();

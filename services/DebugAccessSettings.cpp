@@ -1,5 +1,6 @@
 #include "services/DebugAccessSettings.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
@@ -17,8 +18,8 @@ const char* const kSuffixKey = "debugTesterSuffix";
 const char* const kAccountKey = "debugAccountAddress";
 
 std::string& DebugAccountAddress() {
-    static std::string address;
-    return address;
+    static engine::StaticState<std::string> address;
+    return *address;
 }
 
 // Nothing when the text is not an object of the two string members; the values are never
@@ -68,7 +69,5 @@ void DebugAccessSettings::Load(const Values& overrides) {
 bool DebugAccessSettings::IsDebugAccount(const std::string& a_strEmail) {
     return !DebugAccountAddress().empty() && a_strEmail == DebugAccountAddress();
 }
-
-void DebugAccessSettings::ResetForTests() { DebugAccountAddress().clear(); }
 
 }  // namespace Zentor::Dino

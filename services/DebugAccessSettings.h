@@ -30,9 +30,6 @@ public:
 
     // Whether the e-mail is exactly the debug account address; never with an empty address.
     static bool IsDebugAccount(const std::string& a_strEmail);
-
-    // Back to a run without settings.
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

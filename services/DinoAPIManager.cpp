@@ -4,6 +4,7 @@
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/DeviceInfo.h"
@@ -23,8 +24,8 @@ namespace Zentor::Dino {
 namespace {
 
 std::string& BaseURLOverride() {
-    static std::string url;
-    return url;
+    static engine::StaticState<std::string> url;
+    return *url;
 }
 
 // User text may hold broken UTF-8: the writer replaces it instead of throwing.
@@ -44,8 +45,8 @@ void DinoAPIManager::Describe(engine::TypeBuilder<DinoAPIManager>& type) {
 }
 
 engine::Ref<DinoAPIManager>& DinoAPIManager::InstanceRef() {
-    static engine::Ref<DinoAPIManager> instance;
-    return instance;
+    static engine::StaticState<engine::Ref<DinoAPIManager>> instance;
+    return *instance;
 }
 
 DinoAPIManager* DinoAPIManager::Instance() {
@@ -213,11 +214,6 @@ void DinoAPIManager::SendAPIFailEvent(APICalls a_eCall, const std::string& a_str
     properties["uuid"] = Mintaloom::MintaloomAnalyticsManager::GetUUID();
     properties["data_sent"] = a_strDataSent;
     Mintaloom::MintaloomAnalyticsManager::Track(API_FAILED_ANALYTICS_EVENT_NAME, properties, true);
-}
-
-void DinoAPIManager::ResetForTests() {
-    BaseURLOverride().clear();
-    InstanceRef().Reset();
 }
 
 }  // namespace Zentor::Dino

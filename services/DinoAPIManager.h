@@ -50,8 +50,8 @@ public:
     static std::string GetAPICallName(APICalls a_eCall);
 
     // Raised once per call with its final outcome.
-    engine::Event<bool> OnLoginAPIFinished;
-    engine::Event<bool, const std::string&> OnFeedbackAPIFinished;
+    engine::Event<DinoAPIManager, bool> OnLoginAPIFinished;
+    engine::Event<DinoAPIManager, bool, const std::string&> OnFeedbackAPIFinished;
 
     // Attempts made for the kind since its last call ended.
     int m_iLoginTriesAttempted = 0;
@@ -74,8 +74,6 @@ public:
     void Awake() override;
     void Start() override {}
     void OnDestroy() override;
-
-    static void ResetForTests();
 
 private:
     struct AttemptResult {

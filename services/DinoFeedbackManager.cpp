@@ -11,10 +11,15 @@
 #include "services/DinoFeedbackUIHandler.h"
 #include "services/DinoRatingUIHandler.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 namespace Zentor::Dino {
 
-DinoFeedbackManager::~DinoFeedbackManager() { ForgetParental(); }
+DinoFeedbackManager* DinoFeedbackManager::Create() {
+    return ServiceObject::Create<DinoFeedbackManager>("DinoFeedbackManager");
+}
+
+void DinoFeedbackManager::OnDestroy() { ForgetParental(); }
 
 void DinoFeedbackManager::ReleaseUnusedAssets() {
     if (DinoAppBrain* brain = DinoAppBrain::Instance.Get()) brain->RequestUnloadUnsedAssets();
@@ -32,7 +37,7 @@ void DinoFeedbackManager::ShowRatingUI(bool a_bSkipParental) {
     if (popup == nullptr) return;
     DinoRatingUIHandler* handler = popup->GetComponent<DinoRatingUIHandler>();
     ratingUIHandler = engine::Ref<DinoRatingUIHandler>(handler);
-    if (handler != nullptr) handler->Initialize(weak_from_this());
+    if (handler != nullptr) handler->Initialize(engine::Ref<IDinoFeedbackManager>(this));
 }
 
 void DinoFeedbackManager::ShowFeedbackUI(const std::string& a_strEmailToPrefill, bool a_bSkipParental) {
@@ -48,18 +53,15 @@ void DinoFeedbackManager::ShowFeedbackUI(const std::string& a_strEmailToPrefill,
     m_refGOFeedbackUI = engine::Ref<engine::GameObject>(form);
     DinoFeedbackUIHandler* handler = form->GetComponent<DinoFeedbackUIHandler>();
     feedbackUIHandler = engine::Ref<DinoFeedbackUIHandler>(handler);
-    if (handler != nullptr) handler->Initialize(weak_from_this(), a_strEmailToPrefill);
+    if (handler != nullptr) handler->Initialize(engine::Ref<IDinoFeedbackManager>(this), a_strEmailToPrefill);
 }
 
 void DinoFeedbackManager::OnSubmitRating(int a_iRating) {
-    // A handler may drop this manager.
-    auto self = weak_from_this().lock();
     RemoveRatingUI();
     OnRatingFinished.Invoke(true, a_iRating > 3);
 }
 
 void DinoFeedbackManager::OnRatingPopupCloseClicked() {
-    auto self = weak_from_this().lock();
     RemoveRatingUI();
     OnRatingFinished.Invoke(false, false);
 }
@@ -75,13 +77,11 @@ void DinoFeedbackManager::OnSubmitFeedback(const std::string& a_strFeedbackText,
 }
 
 void DinoFeedbackManager::OnFeedbackPopupCloseClicked() {
-    auto self = weak_from_this().lock();
     RemoveFeedbackUI();
     OnFeedbackFinished.Invoke(false);
 }
 
 void DinoFeedbackManager::SendFeedback() {
-    auto self = weak_from_this().lock();
     AnalyticsDictionary properties;
     properties["email"] = m_strEmail;
     properties["feedback_text"] = m_strFeedback;
@@ -92,30 +92,15 @@ void DinoFeedbackManager::SendFeedback() {
 }
 
 void DinoFeedbackManager::ShowParental() {
-    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
+    if (!m_refParentalManager.IsAlive()) m_refParentalManager = Mintaloom::MintaloomParentalManager::Create();
     // The gate may answer inside the call, and the answer forgets it.
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
-    std::weak_ptr<DinoFeedbackManager> weakSelf = weak_from_this();
-    gate->ParentalSolved.Unsubscribe(m_iParentalSolvedToken);
-    gate->ParentalClosed.Unsubscribe(m_iParentalClosedToken);
-    m_iParentalSolvedToken = gate->ParentalSolved.Subscribe([weakSelf] {
-        if (auto self = weakSelf.lock()) self->OnParentalSolved();
-    });
-    m_iParentalClosedToken = gate->ParentalClosed.Subscribe([weakSelf] {
-        if (auto self = weakSelf.lock()) self->OnParentalClosed();
-    });
+    Mintaloom::MintaloomParentalManager* gate = m_refParentalManager.Get();
+    gate->ParentalSolved.Subscribe(this, &DinoFeedbackManager::OnParentalSolved);
+    gate->ParentalClosed.Subscribe(this, &DinoFeedbackManager::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), true, false, true);
 }
 
-void DinoFeedbackManager::ForgetParental() {
-    if (m_refParentalManager != nullptr) {
-        m_refParentalManager->ParentalSolved.Unsubscribe(m_iParentalSolvedToken);
-        m_refParentalManager->ParentalClosed.Unsubscribe(m_iParentalClosedToken);
-    }
-    m_iParentalSolvedToken = 0;
-    m_iParentalClosedToken = 0;
-    m_refParentalManager.reset();
-}
+void DinoFeedbackManager::ForgetParental() { ServiceObject::Destroy(m_refParentalManager); }
 
 void DinoFeedbackManager::OnParentalSolved() {
     ForgetParental();

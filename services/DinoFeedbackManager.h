@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "services/IDinoFeedbackManager.h"
 
-#include <memory>
 #include <string>
 
 namespace Mintaloom {
@@ -17,25 +16,28 @@ namespace Zentor::Dino {
 class DinoFeedbackUIHandler;
 class DinoRatingUIHandler;
 
-// Opens the rating popup and the feedback form for whoever made it (with std::make_shared)
-// and reports how each ended; each popup is removed before its event is raised.
-class DinoFeedbackManager : public IDinoFeedbackManager, public std::enable_shared_from_this<DinoFeedbackManager> {
+// Opens the rating popup and the feedback form for whoever made it (with Create, holding it
+// through a Ref) and reports how each ended; each popup is removed before its event is raised.
+class DinoFeedbackManager : public IDinoFeedbackManager {
 public:
+    // On an object of its own, kept across loads; destroying that object ends it.
+    static DinoFeedbackManager* Create();
+
     // Feedback sent (true) or the form closed (false).
-    engine::Event<bool> OnFeedbackFinished;
+    engine::Event<DinoFeedbackManager, bool> OnFeedbackFinished;
     // (true, rating > 3) after a rating, (false, false) after close.
-    engine::Event<bool, bool> OnRatingFinished;
+    engine::Event<DinoFeedbackManager, bool, bool> OnRatingFinished;
 
     bool m_bSkipParental = false;
     engine::Ref<engine::GameObject> m_refGOFeedbackUI;
     engine::Ref<DinoFeedbackUIHandler> feedbackUIHandler;
     engine::Ref<DinoRatingUIHandler> ratingUIHandler;
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> m_refParentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> m_refParentalManager;
     // The submitted feedback and e-mail, kept while a gate stands before sending.
     std::string m_strFeedback;
     std::string m_strEmail;
 
-    ~DinoFeedbackManager() override;
+    void OnDestroy() override;
 
     void ShowRatingUI(bool a_bSkipParental);
     void ShowFeedbackUI(const std::string& a_strEmailToPrefill, bool a_bSkipParental);
@@ -55,9 +57,6 @@ private:
     void OnParentalClosed();
     void SendFeedback();
     static void ReleaseUnusedAssets();
-
-    int m_iParentalSolvedToken = 0;
-    int m_iParentalClosedToken = 0;
 };
 
 }  // namespace Zentor::Dino

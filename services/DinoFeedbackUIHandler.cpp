@@ -29,9 +29,9 @@ void DinoFeedbackUIHandler::Awake() {
     TextLocalizationExtension::AddDynamicLocalizationText(m_refErrorText.Get());
 }
 
-void DinoFeedbackUIHandler::Initialize(std::weak_ptr<IDinoFeedbackManager> a_refManager,
+void DinoFeedbackUIHandler::Initialize(engine::Ref<IDinoFeedbackManager> a_refManager,
                                        const std::string& a_strEmailToPrefill) {
-    m_refManager = std::move(a_refManager);
+    m_refManager = a_refManager;
     if (engine::InputField* email = m_refEmailInputField.Get()) {
         email->SetText(a_strEmailToPrefill);
         email->SetReadOnly(!a_strEmailToPrefill.empty());
@@ -52,8 +52,8 @@ std::string DinoFeedbackUIHandler::EmailText() const {
     return field != nullptr ? field->GetText() : std::string();
 }
 
-std::shared_ptr<IDinoFeedbackManager> DinoFeedbackUIHandler::TakeManager() {
-    auto manager = m_refManager.lock();
+IDinoFeedbackManager* DinoFeedbackUIHandler::TakeManager() {
+    IDinoFeedbackManager* manager = m_refManager.Get();
     if (manager == nullptr) engine::Destroy(GetGameObject());
     return manager;
 }
@@ -82,7 +82,7 @@ void DinoFeedbackUIHandler::OnSubmitClicked() {
     if (isEmailValid) {
         engine::Debug::Log("Good to go");
         PlayButtonClick();
-        if (auto manager = TakeManager()) manager->OnSubmitFeedback(feedback, email);
+        if (auto* manager = TakeManager()) manager->OnSubmitFeedback(feedback, email);
         return;
     }
     engine::Debug::LogWarning("Email is in incorrect format");
@@ -101,7 +101,7 @@ void DinoFeedbackUIHandler::CheckAndShowErrors(bool a_bIsEmailValid, bool a_bIsF
 
 void DinoFeedbackUIHandler::OnCloseClicked() {
     PlayButtonClick();
-    if (auto manager = TakeManager()) manager->OnFeedbackPopupCloseClicked();
+    if (auto* manager = TakeManager()) manager->OnFeedbackPopupCloseClicked();
 }
 
 }  // namespace Zentor::Dino

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "services/IDinoFeedbackManager.h"
 
-#include <memory>
 #include <string>
 
 namespace Zentor::Dino {
@@ -33,7 +32,7 @@ public:
 
     void Awake() override;
     // A prefilled address is locked; an empty one leaves the field editable.
-    void Initialize(std::weak_ptr<IDinoFeedbackManager> a_refManager, const std::string& a_strEmailToPrefill);
+    void Initialize(engine::Ref<IDinoFeedbackManager> a_refManager, const std::string& a_strEmailToPrefill);
 
     // Bound to the form's buttons.
     void OnSubmitClicked();
@@ -46,11 +45,11 @@ private:
     void CheckAndShowErrors(bool a_bIsEmailValid, bool a_bIsFeedbackEmpty);
     std::string FeedbackText() const;
     std::string EmailText() const;
-    std::shared_ptr<IDinoFeedbackManager> TakeManager();
+    IDinoFeedbackManager* TakeManager();
     static void PlayErrorSound();
     static void PlayButtonClick();
 
-    std::weak_ptr<IDinoFeedbackManager> m_refManager;
+    engine::Ref<IDinoFeedbackManager> m_refManager;
 };
 
 }  // namespace Zentor::Dino

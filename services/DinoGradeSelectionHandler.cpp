@@ -2,14 +2,16 @@
 
 #include "core/DinoMiscConstants.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/storage/Prefs.h"
 #include "services/DinoGradeSelectionUI.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 #include <any>
-#include <memory>
 
 namespace Zentor::Dino {
 namespace {
@@ -17,12 +19,13 @@ namespace {
 struct GradeFlowState {
     bool initialized = false;
     DinoGrade grade = DinoGrade::Grade_None;
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> parentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> parentalManager;
     engine::Ref<DinoGradeSelectionUI> gradeSelectionUI;
 };
 
 GradeFlowState& State() {
-    static GradeFlowState state;
+    static engine::StaticState<GradeFlowState> fresh;
+    GradeFlowState& state = *fresh;
     if (!state.initialized) {
         state.initialized = true;
         state.grade = static_cast<DinoGrade>(engine::Prefs::GetInt(DinoGradeSelectionHandler::DINO_GRADE_INDEX_PREF_NAME,
@@ -30,6 +33,8 @@ GradeFlowState& State() {
     }
     return state;
 }
+
+const engine::StaticReset kOnGradeSelectionCompleted(DinoGradeSelectionHandler::OnGradeSelectionCompleted);
 
 }  // namespace
 
@@ -43,20 +48,14 @@ void DinoGradeSelectionHandler::ShowGradeSelection(bool showBackButton) {
         OnGradeSelectionCompleted.Invoke();
         return;
     }
-    if (state.parentalManager == nullptr) state.parentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = state.parentalManager;
+    if (!state.parentalManager.IsAlive()) state.parentalManager = Mintaloom::MintaloomParentalManager::Create();
+    Mintaloom::MintaloomParentalManager* gate = state.parentalManager.Get();
     gate->ParentalSolved.Subscribe(&DinoGradeSelectionHandler::OnParentalSolved);
     gate->ParentalClosed.Subscribe(&DinoGradeSelectionHandler::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), showBackButton, true, true);
 }
 
-void DinoGradeSelectionHandler::DropParental() {
-    GradeFlowState& state = State();
-    if (state.parentalManager == nullptr) return;
-    state.parentalManager->ParentalSolved.Unsubscribe(&DinoGradeSelectionHandler::OnParentalSolved);
-    state.parentalManager->ParentalClosed.Unsubscribe(&DinoGradeSelectionHandler::OnParentalClosed);
-    state.parentalManager.reset();
-}
+void DinoGradeSelectionHandler::DropParental() { ServiceObject::Destroy(State().parentalManager); }
 
 void DinoGradeSelectionHandler::OnParentalClosed() {
     DropParental();
@@ -92,11 +91,6 @@ void DinoGradeSelectionHandler::OnGradeSelectedInUI(int a_iGradeIndex) {
     engine::Prefs::SetInt(DINO_GRADE_INDEX_PREF_NAME, a_iGradeIndex);
     RemoveGradeSelectionUI();
     OnGradeSelectionCompleted.Invoke();
-}
-
-void DinoGradeSelectionHandler::ResetForTests() {
-    State() = GradeFlowState{};
-    OnGradeSelectionCompleted.Clear();
 }
 
 }  // namespace Zentor::Dino

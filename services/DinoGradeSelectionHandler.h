@@ -15,7 +15,7 @@ public:
     static inline const std::string DINO_GRADE_INDEX_PREF_NAME = "DinoTempGradeIndex";
 
     // Raised once when the flow ends: a grade chosen, the gate closed, or a grade stored.
-    static inline engine::Event<> OnGradeSelectionCompleted;
+    static inline engine::Event<DinoGradeSelectionHandler> OnGradeSelectionCompleted;
 
     static void ShowGradeSelection(bool showBackButton);
     // Stores the grade and reports it; the screen goes before the event.
@@ -26,9 +26,6 @@ public:
     static DinoGrade Grade();
     // The open screen, or null.
     static DinoGradeSelectionUI* GradeSelectionUI();
-
-    // A new run: the grade is read again at the next use.
-    static void ResetForTests();
 
 private:
     static void OnParentalSolved();

@@ -1,6 +1,7 @@
 #include "services/DinoHelpHandler.h"
 
 #include "core/Helper.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/scene/TemplateAsset.h"
 #include "services/DinoHelpUI.h"
@@ -8,8 +9,8 @@
 namespace Zentor::Dino {
 
 engine::Ref<DinoHelpUI>& DinoHelpHandler::m_refHelpUI() {
-    static engine::Ref<DinoHelpUI> helpUI;
-    return helpUI;
+    static engine::StaticState<engine::Ref<DinoHelpUI>> helpUI;
+    return *helpUI;
 }
 
 DinoHelpUI* DinoHelpHandler::HelpUI() { return m_refHelpUI().Get(); }
@@ -33,7 +34,5 @@ void DinoHelpHandler::RemoveHelpUI() {
     if (DinoHelpUI* helpUI = m_refHelpUI().Get()) engine::Destroy(helpUI->GetGameObject());
     m_refHelpUI().Reset();
 }
-
-void DinoHelpHandler::ResetForTests() { m_refHelpUI().Reset(); }
 
 }  // namespace Zentor::Dino

@@ -22,8 +22,6 @@ public:
     // The open popup, or null.
     static DinoHelpUI* HelpUI();
 
-    static void ResetForTests();
-
 private:
     static engine::Ref<DinoHelpUI>& m_refHelpUI();
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/FieldCodec.h"
 #include "services/DinoHelpHandler.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 namespace Zentor::Dino {
 
@@ -45,8 +46,8 @@ void DinoHelpUI::OnContactClicked(AfterParentalActions a_eAction) {
         TakeAction();
         return;
     }
-    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
+    if (!m_refParentalManager.IsAlive()) m_refParentalManager = Mintaloom::MintaloomParentalManager::Create();
+    Mintaloom::MintaloomParentalManager* gate = m_refParentalManager.Get();
     gate->ParentalSolved.Subscribe(this, &DinoHelpUI::OnParentalSolved);
     gate->ParentalClosed.Subscribe(this, &DinoHelpUI::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), true, false, true);
@@ -69,11 +70,6 @@ void DinoHelpUI::OnParentalSolved() {
 
 void DinoHelpUI::OnParentalClosed() { DropParental(); }
 
-void DinoHelpUI::DropParental() {
-    if (m_refParentalManager == nullptr) return;
-    m_refParentalManager->ParentalSolved.Unsubscribe(this, &DinoHelpUI::OnParentalSolved);
-    m_refParentalManager->ParentalClosed.Unsubscribe(this, &DinoHelpUI::OnParentalClosed);
-    m_refParentalManager.reset();
-}
+void DinoHelpUI::DropParental() { ServiceObject::Destroy(m_refParentalManager); }
 
 }  // namespace Zentor::Dino

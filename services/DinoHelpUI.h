@@ -5,8 +5,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 
-#include <memory>
-
 namespace Mintaloom {
 class MintaloomParentalManager;
 }
@@ -24,7 +22,7 @@ public:
     // Below the gate, so the gate it opens is drawn and touched first.
     static constexpr int CANVAS_ORDER_WHILE_PARENTAL_SHOWN = 49;
 
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> m_refParentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> m_refParentalManager;
     // Set in the template.
     engine::Ref<engine::Canvas> m_refHelpCanvas;
     bool m_bSkipParenntal = false;

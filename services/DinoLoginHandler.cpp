@@ -3,19 +3,22 @@
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/device/DeviceInfo.h"
 #include "services/DinoAPIManager.h"
 #include "services/InternetNeededPopupHandler.h"
 #include "services/MintaloomLoginManager.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 namespace Zentor::Dino {
 namespace {
 
 struct LoginFlowState {
     bool initialized = false;
-    std::shared_ptr<Mintaloom::MintaloomLoginManager> loginManager;
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> parentalManager;
+    engine::Ref<Mintaloom::MintaloomLoginManager> loginManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> parentalManager;
     Mintaloom::MintaloomLoginSource loginSource = Mintaloom::MintaloomLoginSource::None;
     bool showBackButton = false;
     // Only the latest registration call decides whether one is still pending.
@@ -23,9 +26,11 @@ struct LoginFlowState {
 };
 
 LoginFlowState& State() {
-    static LoginFlowState state;
-    return state;
+    static engine::StaticState<LoginFlowState> state;
+    return *state;
 }
+
+const engine::StaticReset kOnLoginFinished(DinoLoginHandler::OnLoginFinished);
 
 // Never reset, so an answer to a call made before a reset matches no later call.
 int NextRegistrationCall() {
@@ -37,15 +42,16 @@ int NextRegistrationCall() {
 
 void DinoLoginHandler::EnsureInitialized() {
     LoginFlowState& state = State();
-    if (state.initialized) return;
+    // The service's object goes only with the world (a new run): then it is made again.
+    if (state.initialized && state.loginManager.IsAlive()) return;
     state.initialized = true;
-    state.loginManager = std::make_shared<Mintaloom::MintaloomLoginManager>();
-    if (state.loginManager->User().IsPendingAPICall) SendRegistration();
+    state.loginManager = Mintaloom::MintaloomLoginManager::Create();
+    if (state.loginManager.Get()->User().IsPendingAPICall) SendRegistration();
 }
 
-std::shared_ptr<Mintaloom::MintaloomLoginManager> DinoLoginHandler::MLLoginManager() {
+Mintaloom::MintaloomLoginManager* DinoLoginHandler::MLLoginManager() {
     EnsureInitialized();
-    return State().loginManager;
+    return State().loginManager.Get();
 }
 
 bool DinoLoginHandler::IsLoggedIn() { return MLLoginManager()->User().IsLoggedIn(); }
@@ -55,41 +61,30 @@ std::string DinoLoginHandler::UserEmail() { return MLLoginManager()->User().Emai
 bool DinoLoginHandler::IsUserADebugUser() { return MLLoginManager()->User().IsDebugUser; }
 
 void DinoLoginHandler::ShowLogin(Mintaloom::MintaloomLoginSource source, bool showBackButton, bool canSkipParental) {
-    EnsureInitialized();
     LoginFlowState& state = State();
     state.loginSource = source;
     state.showBackButton = showBackButton;
-    const Mintaloom::MintaloomUser& user = state.loginManager->User();
+    const Mintaloom::MintaloomUser& user = MLLoginManager()->User();
     if (user.IsLoggedIn() ||
         (source == Mintaloom::MintaloomLoginSource::AppSetup && user.IsInitialLogInProcedureDone())) {
         OnLoginFinished.Invoke(user.IsLoggedIn());
         return;
     }
-    if (state.parentalManager == nullptr) state.parentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    // Kept for the call: a skippable gate answers before ShowParental returns.
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = state.parentalManager;
+    if (!state.parentalManager.IsAlive()) state.parentalManager = Mintaloom::MintaloomParentalManager::Create();
+    // Kept for the call: a skippable gate answers, and is dropped, before ShowParental returns.
+    Mintaloom::MintaloomParentalManager* gate = state.parentalManager.Get();
     gate->ParentalSolved.Subscribe(&DinoLoginHandler::OnParentalSolved);
     gate->ParentalClosed.Subscribe(&DinoLoginHandler::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), showBackButton, canSkipParental, true);
 }
 
 void DinoLoginHandler::OnParentalSolved() {
-    LoginFlowState& state = State();
-    if (state.parentalManager != nullptr) {
-        state.parentalManager->ParentalSolved.Unsubscribe(&DinoLoginHandler::OnParentalSolved);
-        state.parentalManager->ParentalClosed.Unsubscribe(&DinoLoginHandler::OnParentalClosed);
-        state.parentalManager.reset();
-    }
+    ServiceObject::Destroy(State().parentalManager);
     CheckInternetAndShowLoginScreen();
 }
 
 void DinoLoginHandler::OnParentalClosed() {
-    LoginFlowState& state = State();
-    if (state.parentalManager != nullptr) {
-        state.parentalManager->ParentalSolved.Unsubscribe(&DinoLoginHandler::OnParentalSolved);
-        state.parentalManager->ParentalClosed.Unsubscribe(&DinoLoginHandler::OnParentalClosed);
-        state.parentalManager.reset();
-    }
+    ServiceObject::Destroy(State().parentalManager);
     OnLoginFinished.Invoke(false);
 }
 
@@ -119,7 +114,7 @@ void DinoLoginHandler::OnInternetPopupCloseClicked() {
 
 void DinoLoginHandler::ShowLoginScreen() {
     LoginFlowState& state = State();
-    std::shared_ptr<Mintaloom::MintaloomLoginManager> manager = state.loginManager;
+    Mintaloom::MintaloomLoginManager* manager = MLLoginManager();
     manager->LoginProceeded.Subscribe(&DinoLoginHandler::OnLoginProceeded);
     manager->SkipClicked.Subscribe(&DinoLoginHandler::OnLoginSkipped);
     // A screen already open answers the flow that opened it (the manager warns).
@@ -134,7 +129,7 @@ void DinoLoginHandler::ShowLoginScreen() {
 }
 
 void DinoLoginHandler::UnsubscribeFromLoginScreen() {
-    if (Mintaloom::MintaloomLoginManager* manager = State().loginManager.get()) {
+    if (Mintaloom::MintaloomLoginManager* manager = State().loginManager.Get()) {
         manager->LoginProceeded.Unsubscribe(&DinoLoginHandler::OnLoginProceeded);
         manager->SkipClicked.Unsubscribe(&DinoLoginHandler::OnLoginSkipped);
     }
@@ -143,7 +138,7 @@ void DinoLoginHandler::UnsubscribeFromLoginScreen() {
 void DinoLoginHandler::OnLoginProceeded(const Mintaloom::MintaloomUser& /*a_refUser*/) {
     UnsubscribeFromLoginScreen();
     // Marked before the call is made, so a run that ends before the answer sends it again.
-    Mintaloom::MintaloomLoginManager* manager = State().loginManager.get();
+    Mintaloom::MintaloomLoginManager* manager = MLLoginManager();
     manager->User().IsPendingAPICall = true;
     manager->SaveUserData();
     SendRegistration();
@@ -157,7 +152,7 @@ void DinoLoginHandler::OnLoginSkipped() {
 
 void DinoLoginHandler::SendRegistration() {
     LoginFlowState& state = State();
-    const Mintaloom::MintaloomUser& user = state.loginManager->User();
+    const Mintaloom::MintaloomUser& user = state.loginManager.Get()->User();
     const int call = NextRegistrationCall();
     state.latestRegistrationCall = call;
     DinoAPIManager::Instance()->RequestSendLoginAPI(Mintaloom::MintaloomAnalyticsManager::GetUUID(), user.Email,
@@ -168,22 +163,16 @@ void DinoLoginHandler::SendRegistration() {
 
 void DinoLoginHandler::OnLoginAPIFinished(int a_iCall, bool a_bSuccess) {
     LoginFlowState& state = State();
-    if (!state.initialized || a_iCall != state.latestRegistrationCall) return;
-    state.loginManager->User().IsPendingAPICall = !a_bSuccess;
-    state.loginManager->SaveUserData();
+    Mintaloom::MintaloomLoginManager* manager = state.loginManager.Get();
+    if (manager == nullptr || a_iCall != state.latestRegistrationCall) return;
+    manager->User().IsPendingAPICall = !a_bSuccess;
+    manager->SaveUserData();
 }
 
 void DinoLoginHandler::SetUserForTests(const std::string& a_strEmail, bool a_bIsDebugUser) {
-    EnsureInitialized();
-    Mintaloom::MintaloomUser& user = State().loginManager->User();
+    Mintaloom::MintaloomUser& user = MLLoginManager()->User();
     user.Email = a_strEmail;
     user.IsDebugUser = a_bIsDebugUser;
-}
-
-void DinoLoginHandler::ResetForTests() {
-    State() = LoginFlowState{};
-    OnLoginFinished.Clear();
-    Mintaloom::MintaloomLoginManager::ResetForTests();
 }
 
 }  // namespace Zentor::Dino

@@ -3,7 +3,6 @@
 #include "engine/core/Event.h"
 #include "services/MintaloomLoginSource.h"
 
-#include <memory>
 #include <string>
 
 namespace Mintaloom {
@@ -19,7 +18,7 @@ namespace Zentor::Dino {
 class DinoLoginHandler {
 public:
     // Raised once at the end of every ShowLogin, with whether the user is logged in.
-    static inline engine::Event<bool> OnLoginFinished;
+    static inline engine::Event<DinoLoginHandler, bool> OnLoginFinished;
 
     static bool IsLoggedIn();
     // The stored e-mail; empty while not logged in.
@@ -30,12 +29,10 @@ public:
     static void ShowLogin(Mintaloom::MintaloomLoginSource source, bool showBackButton, bool canSkipParental);
 
     // The shared login service, made (and the record loaded) on first use.
-    static std::shared_ptr<Mintaloom::MintaloomLoginManager> MLLoginManager();
+    static Mintaloom::MintaloomLoginManager* MLLoginManager();
 
     // Sets the record of this run in memory only, as a login would have stored it.
     static void SetUserForTests(const std::string& a_strEmail, bool a_bIsDebugUser);
-    // A new run: the record is read again at the next use, no flow is open.
-    static void ResetForTests();
 
 private:
     static void EnsureInitialized();

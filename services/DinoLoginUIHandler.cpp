@@ -61,9 +61,9 @@ void DinoLoginUIHandler::Awake() {
     ChangeLoginState(LoginState::EnterEmail);
 }
 
-void DinoLoginUIHandler::Initialize(std::weak_ptr<Mintaloom::IMintaloomLoginManager> manager,
+void DinoLoginUIHandler::Initialize(engine::Ref<Mintaloom::IMintaloomLoginManager> manager,
                                     const std::string& emailToPreFill, bool showBackButton) {
-    m_refManager = std::move(manager);
+    m_refManager = manager;
     if (!emailToPreFill.empty()) {
         if (engine::InputField* field = m_refEmailField.Get()) field->SetText(emailToPreFill);
     }
@@ -136,7 +136,7 @@ void DinoLoginUIHandler::OnConfirmEmailClicked() {
     } else if (teachers != nullptr && teachers->IsOn()) {
         type = Mintaloom::MintaloomLoginType::Teacher;
     }
-    if (auto manager = m_refManager.lock()) manager->OnProceedClicked(EnteredEmail(), type);
+    if (auto* manager = m_refManager.Get()) manager->OnProceedClicked(EnteredEmail(), type);
 }
 
 void DinoLoginUIHandler::OnCancelConfirmEmailClicked() {
@@ -156,13 +156,13 @@ void DinoLoginUIHandler::OnSkipGoBackClicked() {
 
 void DinoLoginUIHandler::OnSkipConfirmClicked() {
     PlayClick();
-    if (auto manager = m_refManager.lock()) manager->OnSkipClicked();
+    if (auto* manager = m_refManager.Get()) manager->OnSkipClicked();
 }
 
 void DinoLoginUIHandler::OnBackClicked() {
     if (m_eCurrentLoginState == LoginState::EnterEmail) {
         // Leaving the screen counts as a skip.
-        if (auto manager = m_refManager.lock()) manager->OnSkipClicked();
+        if (auto* manager = m_refManager.Get()) manager->OnSkipClicked();
         return;
     }
     ChangeLoginState(LoginState::EnterEmail);

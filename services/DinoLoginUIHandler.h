@@ -13,7 +13,6 @@
 #include "services/IMintaloomLoginManager.h"
 #include "services/IMintaloomLoginUI.h"
 
-#include <memory>
 #include <string>
 
 namespace Zentor::Dino {
@@ -51,10 +50,10 @@ public:
     engine::Ref<engine::GameObject> m_refLoginConfirmationPanel;
     engine::Ref<engine::Text> m_refLoginConfirmationEmailTF;
 
-    std::weak_ptr<Mintaloom::IMintaloomLoginManager> m_refManager;
+    engine::Ref<Mintaloom::IMintaloomLoginManager> m_refManager;
 
     void Awake() override;
-    void Initialize(std::weak_ptr<Mintaloom::IMintaloomLoginManager> manager, const std::string& emailToPreFill,
+    void Initialize(engine::Ref<Mintaloom::IMintaloomLoginManager> manager, const std::string& emailToPreFill,
                     bool showBackButton) override;
 
     void ChangeLoginState(LoginState a_eState);

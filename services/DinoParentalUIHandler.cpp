@@ -25,9 +25,9 @@ void DinoParentalUIHandler::Describe(engine::TypeBuilder<DinoParentalUIHandler>&
         .Method("OnHelpButtonClicked", &DinoParentalUIHandler::OnHelpButtonClicked);
 }
 
-void DinoParentalUIHandler::Initialize(std::weak_ptr<Mintaloom::IMintaloomParentalManager> a_refManager,
+void DinoParentalUIHandler::Initialize(engine::Ref<Mintaloom::IMintaloomParentalManager> a_refManager,
                                        bool a_bShowCloseButton, bool /*a_bShowBG*/) {
-    m_refManager = std::move(a_refManager);
+    m_refManager = a_refManager;
     if (engine::GameObject* close = m_refCloseButton.Get()) close->SetActive(a_bShowCloseButton);
 }
 
@@ -42,8 +42,8 @@ void DinoParentalUIHandler::Start() {
     }
 }
 
-std::shared_ptr<Mintaloom::IMintaloomParentalManager> DinoParentalUIHandler::TakeManager() {
-    auto manager = m_refManager.lock();
+Mintaloom::IMintaloomParentalManager* DinoParentalUIHandler::TakeManager() {
+    Mintaloom::IMintaloomParentalManager* manager = m_refManager.Get();
     if (manager == nullptr) engine::Destroy(GetGameObject());
     return manager;
 }
@@ -60,12 +60,12 @@ void DinoParentalUIHandler::PlaySound(const std::string& a_strClipName) {
 
 void DinoParentalUIHandler::OnCloseClickedInUI() {
     PlayButtonClick();
-    if (auto manager = TakeManager()) manager->OnCloseClickedInUI();
+    if (auto* manager = TakeManager()) manager->OnCloseClickedInUI();
 }
 
 void DinoParentalUIHandler::OnSkipClicked() {
     PlayButtonClick();
-    if (auto manager = TakeManager()) manager->OnParentalSolved();
+    if (auto* manager = TakeManager()) manager->OnParentalSolved();
 }
 
 void DinoParentalUIHandler::OnHelpButtonClicked() {
@@ -108,7 +108,7 @@ void DinoParentalUIHandler::Solve() {
     m_cWaitingForOtherInput = {};
     engine::Debug::Log("All pressed");
     PlaySound(PARENTAL_SUCCESS_SFX_NAME);
-    if (auto manager = TakeManager()) manager->OnParentalSolved();
+    if (auto* manager = TakeManager()) manager->OnParentalSolved();
 }
 
 engine::Routine DinoParentalUIHandler::WaitForOtherInput() {

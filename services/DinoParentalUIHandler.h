@@ -9,7 +9,6 @@
 #include "services/IMintaloomParentalUIHandler.h"
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ public:
     std::map<int, bool> m_dictIndexToCorrectDictionary;
     engine::RoutineHandle m_cWaitingForOtherInput;
 
-    void Initialize(std::weak_ptr<Mintaloom::IMintaloomParentalManager> a_refManager, bool a_bShowCloseButton,
+    void Initialize(engine::Ref<Mintaloom::IMintaloomParentalManager> a_refManager, bool a_bShowCloseButton,
                     bool a_bShowBG) override;
     void Start() override;
 
@@ -54,13 +53,13 @@ public:
 
 private:
     // The manager to answer; an orphaned screen removes itself instead.
-    std::shared_ptr<Mintaloom::IMintaloomParentalManager> TakeManager();
+    Mintaloom::IMintaloomParentalManager* TakeManager();
     void Solve();
     engine::Routine WaitForOtherInput();
     static void PlayButtonClick();
     static void PlaySound(const std::string& a_strClipName);
 
-    std::weak_ptr<Mintaloom::IMintaloomParentalManager> m_refManager;
+    engine::Ref<Mintaloom::IMintaloomParentalManager> m_refManager;
 };
 
 }  // namespace Zentor::Dino

@@ -25,23 +25,19 @@ void DinoRatingUIHandler::Describe(engine::TypeBuilder<DinoRatingUIHandler>& typ
 
 std::string DinoRatingUIHandler::GetStarAnimName(int a_iRating) { return fmt::format("{:02}_star", a_iRating); }
 
-void DinoRatingUIHandler::Initialize(std::weak_ptr<IDinoFeedbackManager> a_refManager) {
-    m_refManager = std::move(a_refManager);
+void DinoRatingUIHandler::Initialize(engine::Ref<IDinoFeedbackManager> a_refManager) {
+    m_refManager = a_refManager;
     if (engine::Text* title = titleText.Get()) {
         TextLocalizationExtension::AddDynamicLocalizationText(title);
         title->SetText(LanguageManager::GetUIContentFromKey(RATING_TITLE_KEY));
     }
     if (engine::Button* submit = submitBtn.Get()) {
         submit->OnClick().RemoveAllListeners();
-        submit->OnClick().AddListener([self = engine::Ref<DinoRatingUIHandler>(this)] {
-            if (DinoRatingUIHandler* handler = self.Get()) handler->OnSubmitButtonClicked();
-        });
+        submit->OnClick().AddListener(this, &DinoRatingUIHandler::OnSubmitButtonClicked);
     }
     if (engine::Button* close = closeBtn.Get()) {
         close->OnClick().RemoveAllListeners();
-        close->OnClick().AddListener([self = engine::Ref<DinoRatingUIHandler>(this)] {
-            if (DinoRatingUIHandler* handler = self.Get()) handler->OnCloseButtonClicked();
-        });
+        close->OnClick().AddListener(this, &DinoRatingUIHandler::OnCloseButtonClicked);
     }
     currentRating = 0;
     SetSubmitButtonState(false);
@@ -59,9 +55,7 @@ void DinoRatingUIHandler::Initialize(std::weak_ptr<IDinoFeedbackManager> a_refMa
         ratingGraphics.emplace_back(graphic);
         if (button != nullptr) {
             button->OnClick().RemoveAllListeners();
-            button->OnClick().AddListener([self = engine::Ref<DinoRatingUIHandler>(this), rating] {
-                if (DinoRatingUIHandler* handler = self.Get()) handler->OnRatingClick(rating);
-            });
+            button->OnClick().AddListener(this, [this, rating] { OnRatingClick(rating); });
         }
         ChangeAnim(graphic, STAR_OUTLINE_ANIM);
     }
@@ -100,8 +94,8 @@ void DinoRatingUIHandler::PlayButtonClick() {
     if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayGenericButtonClickAudio();
 }
 
-std::shared_ptr<IDinoFeedbackManager> DinoRatingUIHandler::TakeManager() {
-    auto manager = m_refManager.lock();
+IDinoFeedbackManager* DinoRatingUIHandler::TakeManager() {
+    IDinoFeedbackManager* manager = m_refManager.Get();
     if (manager == nullptr) engine::Destroy(GetGameObject());
     return manager;
 }
@@ -112,12 +106,12 @@ void DinoRatingUIHandler::OnSubmitButtonClicked() {
     Mintaloom::MintaloomAnalyticsManager::Track(RATING_STARS_CLICKED_EVENT, properties, true);
     SetSubmitButtonState(false);
     PlayButtonClick();
-    if (auto manager = TakeManager()) manager->OnSubmitRating(currentRating);
+    if (auto* manager = TakeManager()) manager->OnSubmitRating(currentRating);
 }
 
 void DinoRatingUIHandler::OnCloseButtonClicked() {
     PlayButtonClick();
-    if (auto manager = TakeManager()) manager->OnRatingPopupCloseClicked();
+    if (auto* manager = TakeManager()) manager->OnRatingPopupCloseClicked();
 }
 
 }  // namespace Zentor::Dino

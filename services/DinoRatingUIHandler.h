@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "services/IDinoFeedbackManager.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ public:
     std::vector<engine::Ref<engine::skeletal::SkeletonGraphic>> ratingGraphics;
     int currentRating = 0;
 
-    void Initialize(std::weak_ptr<IDinoFeedbackManager> a_refManager);
+    void Initialize(engine::Ref<IDinoFeedbackManager> a_refManager);
 
     void OnRatingClick(int a_iRating);
     void OnSubmitButtonClicked();
@@ -51,10 +50,10 @@ private:
     void ChangeAnim(engine::skeletal::SkeletonGraphic* a_refGraphic, const std::string& a_strAnim);
     engine::Routine ChangeAnimAtEndOfFrame(engine::Ref<engine::skeletal::SkeletonGraphic> a_refGraphic,
                                            std::string a_strAnim);
-    std::shared_ptr<IDinoFeedbackManager> TakeManager();
+    IDinoFeedbackManager* TakeManager();
     static void PlayButtonClick();
 
-    std::weak_ptr<IDinoFeedbackManager> m_refManager;
+    engine::Ref<IDinoFeedbackManager> m_refManager;
 };
 
 }  // namespace Zentor::Dino

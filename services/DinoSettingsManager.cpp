@@ -16,6 +16,7 @@
 #include "services/DinoSettingsPanelUI.h"
 #include "services/LanguageSelectionHandler.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 #include "services/ZentorDinoSyncHandler.h"
 
 #include <fmt/format.h>
@@ -71,9 +72,9 @@ void DinoSettingsManager::RemoveSettingsPanel() {
 void DinoSettingsManager::OnBackClicked() { RemoveSettingsPanel(); }
 
 void DinoSettingsManager::ShowParental(bool isSkipable) {
-    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
+    if (!m_refParentalManager.IsAlive()) m_refParentalManager = Mintaloom::MintaloomParentalManager::Create();
     // A skippable gate answers inside the call, and the answer drops it.
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
+    Mintaloom::MintaloomParentalManager* gate = m_refParentalManager.Get();
     gate->ParentalSolved.Subscribe(this, &DinoSettingsManager::OnParentalSolved);
     gate->ParentalClosed.Subscribe(this, &DinoSettingsManager::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), true, isSkipable, true);
@@ -94,12 +95,7 @@ void DinoSettingsManager::OnRateUsClicked() { RequestGatedAction(AfterParentalAc
 
 void DinoSettingsManager::OnFeedbackClicked() { RequestGatedAction(AfterParentalActions::ShowFeedbackPopup); }
 
-void DinoSettingsManager::DropParental() {
-    if (m_refParentalManager == nullptr) return;
-    m_refParentalManager->ParentalSolved.Unsubscribe(this, &DinoSettingsManager::OnParentalSolved);
-    m_refParentalManager->ParentalClosed.Unsubscribe(this, &DinoSettingsManager::OnParentalClosed);
-    m_refParentalManager.reset();
-}
+void DinoSettingsManager::DropParental() { ServiceObject::Destroy(m_refParentalManager); }
 
 void DinoSettingsManager::OnParentalClosed() { DropParental(); }
 
@@ -120,25 +116,12 @@ void DinoSettingsManager::TakeActionAfterParental() {
     }
 }
 
-void DinoSettingsManager::DropFeedbackManager() {
-    if (m_refFeedbackManager == nullptr) return;
-    m_refFeedbackManager->OnRatingFinished.Unsubscribe(m_iRatingFinishedToken);
-    m_refFeedbackManager->OnFeedbackFinished.Unsubscribe(m_iFeedbackFinishedToken);
-    m_iRatingFinishedToken = 0;
-    m_iFeedbackFinishedToken = 0;
-    m_refFeedbackManager.reset();
-}
+void DinoSettingsManager::DropFeedbackManager() { ServiceObject::Destroy(m_refFeedbackManager); }
 
 void DinoSettingsManager::ShowRatingPopup() {
-    if (m_refFeedbackManager == nullptr) m_refFeedbackManager = std::make_shared<DinoFeedbackManager>();
-    std::shared_ptr<DinoFeedbackManager> feedback = m_refFeedbackManager;
-    feedback->OnRatingFinished.Unsubscribe(m_iRatingFinishedToken);
-    engine::Ref<DinoSettingsManager> self(this);
-    m_iRatingFinishedToken = feedback->OnRatingFinished.Subscribe(
-        [self](bool a_bGiven, bool a_bToStore) {
-            if (DinoSettingsManager* manager = self.Get()) manager->OnRatingFinished(a_bGiven, a_bToStore);
-        },
-        this);
+    if (!m_refFeedbackManager.IsAlive()) m_refFeedbackManager = DinoFeedbackManager::Create();
+    DinoFeedbackManager* feedback = m_refFeedbackManager.Get();
+    feedback->OnRatingFinished.Subscribe(this, &DinoSettingsManager::OnRatingFinished);
     // The settings gate was just passed.
     feedback->ShowRatingUI(true);
 }
@@ -156,15 +139,9 @@ void DinoSettingsManager::OnRatingFinished(bool a_bGivenFeedback, bool a_bDirect
 }
 
 void DinoSettingsManager::ShowFeedbackPopup() {
-    if (m_refFeedbackManager == nullptr) m_refFeedbackManager = std::make_shared<DinoFeedbackManager>();
-    std::shared_ptr<DinoFeedbackManager> feedback = m_refFeedbackManager;
-    feedback->OnFeedbackFinished.Unsubscribe(m_iFeedbackFinishedToken);
-    engine::Ref<DinoSettingsManager> self(this);
-    m_iFeedbackFinishedToken = feedback->OnFeedbackFinished.Subscribe(
-        [self](bool a_bSent) {
-            if (DinoSettingsManager* manager = self.Get()) manager->OnFeedbackFinished(a_bSent);
-        },
-        this);
+    if (!m_refFeedbackManager.IsAlive()) m_refFeedbackManager = DinoFeedbackManager::Create();
+    DinoFeedbackManager* feedback = m_refFeedbackManager.Get();
+    feedback->OnFeedbackFinished.Subscribe(this, &DinoSettingsManager::OnFeedbackFinished);
     feedback->ShowFeedbackUI(DinoLoginHandler::UserEmail(), true);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 
-#include <memory>
 #include <string>
 
 namespace Mintaloom {
@@ -39,11 +38,11 @@ public:
     // Set when its object wakes.
     static inline engine::Ref<DinoSettingsManager> Instance;
 
-    engine::Event<> OnSettingsPanelRemoved;
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> m_refParentalManager;
+    engine::Event<DinoSettingsManager> OnSettingsPanelRemoved;
+    engine::Ref<Mintaloom::MintaloomParentalManager> m_refParentalManager;
     AfterParentalActions ActionToTakeAfterParental = AfterParentalActions::None;
     engine::Ref<DinoSettingsPanelUI> m_refDinoSettingsPanelUI;
-    std::shared_ptr<DinoFeedbackManager> m_refFeedbackManager;
+    engine::Ref<DinoFeedbackManager> m_refFeedbackManager;
 
     void Awake() override;
     void OnDestroy() override;
@@ -79,9 +78,6 @@ private:
     void OnZentorDinoSyncCompleted(bool a_bIsSuccess, bool a_bIsBackClicked);
     void OnRestoredLanguageSyncCompleted(bool a_bIsSuccess, bool a_bIsBackClicked);
     void RefreshPanelLanguageText();
-
-    int m_iRatingFinishedToken = 0;
-    int m_iFeedbackFinishedToken = 0;
 };
 
 }  // namespace Zentor::Dino

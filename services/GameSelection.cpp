@@ -2,6 +2,7 @@
 
 #include "core/DinoMiscConstants.h"
 #include "core/Helper.h"
+#include "engine/core/StaticReset.h"
 #include "engine/core/World.h"
 #include "engine/device/Links.h"
 #include "engine/log/Debug.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/Button.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +19,9 @@
 
 namespace Zentor::Dino {
 namespace {
+
+const engine::StaticReset kOnPlayButtonClick(GameSelection::OnPlayButtonClick);
+const engine::StaticReset kCurrentScreen(GameSelection::currentScreen);
 
 bool EqualsIgnoringCase(const std::string& a_strA, const std::string& a_strB) {
     return a_strA.size() == a_strB.size() &&
@@ -54,6 +59,8 @@ void GameSelection::UnloadGameSelectionScreen() {
 
 void GameSelection::Start() { SetupGameSelectionObjects(); }
 
+void GameSelection::OnDestroy() { ForgetParental(); }
+
 void GameSelection::SetupGameSelectionObjects() {
     for (size_t i = 0; i < gameSelectionObjs.size(); ++i) {
         engine::GameObject* entry = gameSelectionObjs[i].Get();
@@ -62,21 +69,16 @@ void GameSelection::SetupGameSelectionObjects() {
         engine::GameObject* playNow = Helper::GetChildObjectFromName(entry, "PlayNowButton", true);
         engine::GameObject* download = Helper::GetChildObjectFromName(entry, "DownloadButton", true);
         bool isThisApp = EqualsIgnoringCase(entry->Name(), currentGameObjName);
-        engine::Ref<GameSelection> self(this);
         if (playNow != nullptr) {
             playNow->SetActive(isThisApp);
             if (engine::Button* button = ButtonOf(playNow); button != nullptr && isThisApp) {
-                button->OnClick().AddListener([self] {
-                    if (GameSelection* screen = self.Get()) screen->OnPlayNowClick();
-                });
+                button->OnClick().AddListener(this, &GameSelection::OnPlayNowClick);
             }
         }
         if (download != nullptr) {
             download->SetActive(!isThisApp);
             if (engine::Button* button = ButtonOf(download); button != nullptr && !isThisApp) {
-                button->OnClick().AddListener([self, link] {
-                    if (GameSelection* screen = self.Get()) screen->OnDownloadClick(link);
-                });
+                button->OnClick().AddListener(this, [this, link] { OnDownloadClick(link); });
             }
         }
     }
@@ -89,20 +91,14 @@ void GameSelection::OnPlayNowClick() {
 
 void GameSelection::OnDownloadClick(const std::string& link) {
     m_strLinkToOpen = link;
-    if (m_refParentalManager == nullptr) m_refParentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = m_refParentalManager;
+    if (!m_refParentalManager.IsAlive()) m_refParentalManager = Mintaloom::MintaloomParentalManager::Create();
+    Mintaloom::MintaloomParentalManager* gate = m_refParentalManager.Get();
     gate->ParentalSolved.Subscribe(this, &GameSelection::OnParentalSolved);
     gate->ParentalClosed.Subscribe(this, &GameSelection::OnParentalClosed);
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), true, false, true);
 }
 
-void GameSelection::ForgetParental() {
-    if (m_refParentalManager != nullptr) {
-        m_refParentalManager->ParentalSolved.Unsubscribe(this, &GameSelection::OnParentalSolved);
-        m_refParentalManager->ParentalClosed.Unsubscribe(this, &GameSelection::OnParentalClosed);
-    }
-    m_refParentalManager.reset();
-}
+void GameSelection::ForgetParental() { ServiceObject::Destroy(m_refParentalManager); }
 
 void GameSelection::OnParentalSolved() {
     ForgetParental();
@@ -111,10 +107,5 @@ void GameSelection::OnParentalSolved() {
 }
 
 void GameSelection::OnParentalClosed() { ForgetParental(); }
-
-void GameSelection::ResetForTests() {
-    OnPlayButtonClick.Clear();
-    currentScreen.Reset();
-}
 
 }  // namespace Zentor::Dino

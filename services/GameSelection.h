@@ -6,7 +6,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,27 +30,26 @@ public:
     std::vector<std::string> iOSDownloadLinks;
     std::vector<std::string> androidDownloadLinks;
 
-    static inline engine::Event<> OnPlayButtonClick;
+    static inline engine::Event<GameSelection> OnPlayButtonClick;
     static inline engine::Ref<engine::GameObject> currentScreen;
 
     static engine::GameObject* LoadGameSelectionScreen();
     static void UnloadGameSelectionScreen();
 
     void Start() override;
+    void OnDestroy() override;
     void SetupGameSelectionObjects();
 
     void OnPlayNowClick();
     // Opens the link once a grown-up has passed the gate.
     void OnDownloadClick(const std::string& link);
 
-    static void ResetForTests();
-
 private:
     void ForgetParental();
     void OnParentalSolved();
     void OnParentalClosed();
 
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> m_refParentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> m_refParentalManager;
     std::string m_strLinkToOpen;
 };
 

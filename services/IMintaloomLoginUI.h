@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "engine/core/Ref.h"
+
 #include <string>
 
 namespace Mintaloom {
@@ -12,7 +13,7 @@ class IMintaloomLoginUI {
 public:
     virtual ~IMintaloomLoginUI() = default;
     // The screen answers the manager only while the manager lives.
-    virtual void Initialize(std::weak_ptr<IMintaloomLoginManager> manager, const std::string& emailToPreFill,
+    virtual void Initialize(engine::Ref<IMintaloomLoginManager> manager, const std::string& emailToPreFill,
                             bool showBackButton) = 0;
 };
 

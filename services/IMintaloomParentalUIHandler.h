@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include "engine/core/Ref.h"
 
 namespace Mintaloom {
 
@@ -11,7 +11,7 @@ class IMintaloomParentalUIHandler {
 public:
     virtual ~IMintaloomParentalUIHandler() = default;
     // The screen holds the manager weakly: an asker that has dropped its gate gets no answer.
-    virtual void Initialize(std::weak_ptr<IMintaloomParentalManager> a_refManager, bool a_bShowCloseButton,
+    virtual void Initialize(engine::Ref<IMintaloomParentalManager> a_refManager, bool a_bShowCloseButton,
                             bool a_bShowBG) = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "core/DinoMiscConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/TemplateAsset.h"
@@ -11,9 +13,12 @@ namespace Zentor::Dino {
 namespace {
 
 engine::Ref<InternetNeededPopupUI>& Popup() {
-    static engine::Ref<InternetNeededPopupUI> popup;
-    return popup;
+    static engine::StaticState<engine::Ref<InternetNeededPopupUI>> popup;
+    return *popup;
 }
+
+const engine::StaticReset kConnectedToInternet(InternetNeededPopupHandler::ConnectedToInternet);
+const engine::StaticReset kCloseClicked(InternetNeededPopupHandler::CloseClicked);
 
 }  // namespace
 
@@ -35,12 +40,6 @@ void InternetNeededPopupHandler::ShowInternetNeededPopup(bool a_bShowBackButton)
 void InternetNeededPopupHandler::RemoveInternetNeededPopupUI() {
     if (InternetNeededPopupUI* ui = Popup().Get()) engine::Destroy(ui->GetGameObject());
     Popup().Reset();
-}
-
-void InternetNeededPopupHandler::ResetForTests() {
-    Popup().Reset();
-    ConnectedToInternet.Clear();
-    CloseClicked.Clear();
 }
 
 }  // namespace Zentor::Dino

@@ -10,9 +10,9 @@ class InternetNeededPopupUI;
 // once: with a network found, or by its close button.
 class InternetNeededPopupHandler {
 public:
-    // Raised once per popup, after it is removed; subscribers remove themselves.
-    static inline engine::Event<> ConnectedToInternet;
-    static inline engine::Event<> CloseClicked;
+    // Raised by the popup, once, after it is removed; subscribers remove themselves.
+    static inline engine::Event<InternetNeededPopupUI> ConnectedToInternet;
+    static inline engine::Event<InternetNeededPopupUI> CloseClicked;
 
     // Removes an open popup and opens a new one, with a close button only when asked.
     static void ShowInternetNeededPopup(bool a_bShowBackButton);
@@ -20,8 +20,6 @@ public:
     static void RemoveInternetNeededPopupUI();
     // The open popup, or null.
     static InternetNeededPopupUI* internetNeededPopupUI();
-
-    static void ResetForTests();
 };
 
 }  // namespace Zentor::Dino

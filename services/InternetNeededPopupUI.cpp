@@ -23,16 +23,12 @@ void InternetNeededPopupUI::Init(bool a_bShowCloseBtn) {
         close->OnClick().RemoveAllListeners();
         close->GetGameObject()->SetActive(a_bShowCloseBtn);
         if (a_bShowCloseBtn) {
-            close->OnClick().AddListener([self = engine::Ref<InternetNeededPopupUI>(this)] {
-                if (InternetNeededPopupUI* popup = self.Get()) popup->OnCloseClicked();
-            });
+            close->OnClick().AddListener(this, &InternetNeededPopupUI::OnCloseClicked);
         }
     }
     if (engine::Button* retry = retryBtn.Get()) {
         retry->OnClick().RemoveAllListeners();
-        retry->OnClick().AddListener([self = engine::Ref<InternetNeededPopupUI>(this)] {
-            if (InternetNeededPopupUI* popup = self.Get()) popup->OnRetryClicked();
-        });
+        retry->OnClick().AddListener(this, &InternetNeededPopupUI::OnRetryClicked);
     }
 }
 

@@ -5,11 +5,14 @@
 #include "core/GameConfig.h"
 #include "core/LanguageManager.h"
 #include "core/MintaloomAnalyticsManager.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/TemplateAsset.h"
 #include "services/LanguageSelectionUI.h"
 #include "services/MintaloomParentalManager.h"
+#include "services/ServiceObject.h"
 
 #include <algorithm>
 #include <any>
@@ -19,14 +22,16 @@ namespace Zentor::Dino {
 namespace {
 
 struct LanguageFlowState {
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> parentalManager;
+    engine::Ref<Mintaloom::MintaloomParentalManager> parentalManager;
     engine::Ref<LanguageSelectionUI> languageSelectionUI;
 };
 
 LanguageFlowState& State() {
-    static LanguageFlowState state;
-    return state;
+    static engine::StaticState<LanguageFlowState> state;
+    return *state;
 }
+
+const engine::StaticReset kOnLanguageSelectionCompleted(LanguageSelectionHandler::OnLanguageSelectionCompleted);
 
 std::string LowerCaseName(DinoLanguages a_eLanguage) {
     std::string name = ToString(a_eLanguage);
@@ -47,21 +52,15 @@ void LanguageSelectionHandler::ShowLanguageSelection(bool isInitialSetup) {
         return;
     }
     LanguageFlowState& state = State();
-    if (state.parentalManager == nullptr) state.parentalManager = std::make_shared<Mintaloom::MintaloomParentalManager>();
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = state.parentalManager;
+    if (!state.parentalManager.IsAlive()) state.parentalManager = Mintaloom::MintaloomParentalManager::Create();
+    Mintaloom::MintaloomParentalManager* gate = state.parentalManager.Get();
     gate->ParentalSolved.Subscribe(&LanguageSelectionHandler::OnParentalSolved);
     gate->ParentalClosed.Subscribe(&LanguageSelectionHandler::OnParentalClosed);
     // The first set-up cannot be left: no close button then.
     gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), !isInitialSetup, true, true);
 }
 
-void LanguageSelectionHandler::DropParental() {
-    LanguageFlowState& state = State();
-    if (state.parentalManager == nullptr) return;
-    state.parentalManager->ParentalSolved.Unsubscribe(&LanguageSelectionHandler::OnParentalSolved);
-    state.parentalManager->ParentalClosed.Unsubscribe(&LanguageSelectionHandler::OnParentalClosed);
-    state.parentalManager.reset();
-}
+void LanguageSelectionHandler::DropParental() { ServiceObject::Destroy(State().parentalManager); }
 
 void LanguageSelectionHandler::OnParentalSolved() {
     DropParental();
@@ -110,11 +109,6 @@ void LanguageSelectionHandler::OnLanguageChangeTo(DinoLanguages language) {
     properties["language_selected"] = std::any(name);
     Mintaloom::MintaloomAnalyticsManager::Track("LanguageSelected", properties, true);
     Mintaloom::MintaloomAnalyticsManager::Register("CurrentLanguage", std::any(name));
-}
-
-void LanguageSelectionHandler::ResetForTests() {
-    State() = LanguageFlowState{};
-    OnLanguageSelectionCompleted.Clear();
 }
 
 }  // namespace Zentor::Dino

@@ -19,7 +19,7 @@ class LanguageSelectionUI;
 class LanguageSelectionHandler {
 public:
     // (back clicked, language changed); raised once when the flow ends, after the screen went.
-    static inline engine::Event<bool, bool> OnLanguageSelectionCompleted;
+    static inline engine::Event<LanguageSelectionHandler, bool, bool> OnLanguageSelectionCompleted;
 
     // At set-up (true) only until the first set-up is done, then it completes at once.
     static void ShowLanguageSelection(bool isInitialSetup);
@@ -34,8 +34,6 @@ public:
 
     // The open screen, or null.
     static LanguageSelectionUI* languageSelectionUI();
-
-    static void ResetForTests();
 
 private:
     static void OnParentalSolved();

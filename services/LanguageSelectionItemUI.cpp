@@ -24,10 +24,7 @@ void LanguageSelectionItemUI::Init(const LanguageSelectionItem& a_refItem, Langu
     languageSelectionUI = engine::Ref<LanguageSelectionUI>(a_refScreen);
     if (engine::Button* itemButton = button.Get()) {
         itemButton->OnClick().RemoveAllListeners();
-        engine::Ref<LanguageSelectionItemUI> self(this);
-        itemButton->OnClick().AddListener([self] {
-            if (LanguageSelectionItemUI* item = self.Get()) item->OnSelectedLanguageItem();
-        });
+        itemButton->OnClick().AddListener(this, &LanguageSelectionItemUI::OnSelectedLanguageItem);
     }
     Setup();
 }

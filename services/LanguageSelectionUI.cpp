@@ -18,14 +18,12 @@ namespace Zentor::Dino {
 namespace {
 
 // Listeners that act only while the screen lives.
-void Bind(const engine::Ref<engine::Button>& a_refButton, engine::Ref<LanguageSelectionUI> a_refScreen,
+void Bind(const engine::Ref<engine::Button>& a_refButton, LanguageSelectionUI* a_refScreen,
           void (LanguageSelectionUI::*a_pMethod)()) {
     engine::Button* button = a_refButton.Get();
     if (button == nullptr) return;
     button->OnClick().RemoveAllListeners();
-    button->OnClick().AddListener([a_refScreen, a_pMethod] {
-        if (LanguageSelectionUI* screen = a_refScreen.Get()) (screen->*a_pMethod)();
-    });
+    button->OnClick().AddListener(a_refScreen, a_pMethod);
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& a_refObject, bool a_bActive) {
@@ -100,10 +98,7 @@ void LanguageSelectionUI::Init(bool a_bFirstTimeSetup) {
         const float columns = std::ceil(static_cast<float>(m_lstItemUIs.size()) * 0.5f);
         scroll->SetContentSize(engine::Vector2(columns * ITEM_COLUMN_WIDTH, CONTENT_HEIGHT));
         scroll->OnValueChanged().RemoveAllListeners();
-        engine::Ref<LanguageSelectionUI> self(this);
-        scroll->OnValueChanged().AddListener([self](engine::Vector2 a_vPosition) {
-            if (LanguageSelectionUI* screen = self.Get()) screen->OnScrollViewChanged(a_vPosition);
-        });
+        scroll->OnValueChanged().AddListener(this, &LanguageSelectionUI::OnScrollViewChanged);
         scroll->SetNormalizedPosition(engine::Vector2(0, 0));
         OnScrollViewChanged(scroll->NormalizedPosition());
     }
@@ -111,12 +106,11 @@ void LanguageSelectionUI::Init(bool a_bFirstTimeSetup) {
     if (engine::Button* back = backButton.Get()) back->GetGameObject()->SetActive(!a_bFirstTimeSetup);
     SetActive(bottomHintUI, a_bFirstTimeSetup);
 
-    engine::Ref<LanguageSelectionUI> self(this);
-    Bind(backButton, self, &LanguageSelectionUI::OnBackClicked);
-    Bind(helpButton, self, &LanguageSelectionUI::OnHelpClicked);
-    Bind(doneButton, self, &LanguageSelectionUI::OnDoneClicked);
-    Bind(confirmButton, self, &LanguageSelectionUI::OnConfirmClicked);
-    Bind(cancelButton, self, &LanguageSelectionUI::OnCancelClicked);
+    Bind(backButton, this, &LanguageSelectionUI::OnBackClicked);
+    Bind(helpButton, this, &LanguageSelectionUI::OnHelpClicked);
+    Bind(doneButton, this, &LanguageSelectionUI::OnDoneClicked);
+    Bind(confirmButton, this, &LanguageSelectionUI::OnConfirmClicked);
+    Bind(cancelButton, this, &LanguageSelectionUI::OnCancelClicked);
     ShowConfirmPanel(false);
 }
 

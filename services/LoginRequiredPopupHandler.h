@@ -14,8 +14,8 @@ class LoginRequiredPopupHandler : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<LoginRequiredPopupHandler>& type);
 
-    engine::Event<> OnCloseClicked;
-    engine::Event<> OnLoginNowClicked;
+    engine::Event<LoginRequiredPopupHandler> OnCloseClicked;
+    engine::Event<LoginRequiredPopupHandler> OnLoginNowClicked;
 
     // Set in the template.
     engine::Ref<engine::Image> m_refTopImage;

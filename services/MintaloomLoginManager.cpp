@@ -3,6 +3,7 @@
 #include "core/Helper.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/analytics/AnalyticsClient.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/Prefs.h"
 #include "services/IMintaloomLoginUI.h"
 #include "services/MintaloomUserRecordFile.h"
+#include "services/ServiceObject.h"
 
 #include <any>
 #include <system_error>
@@ -21,8 +23,8 @@ namespace Mintaloom {
 namespace {
 
 std::string& DebugTesterSuffix() {
-    static std::string suffix;
-    return suffix;
+    static engine::StaticState<std::string> suffix;
+    return *suffix;
 }
 
 }  // namespace
@@ -30,6 +32,10 @@ std::string& DebugTesterSuffix() {
 MintaloomLoginManager::MintaloomLoginManager()
     : m_refUser(MintaloomAnalyticsManager::GetUUID(), "", MintaloomLoginType::None) {
     LoadUserData();
+}
+
+MintaloomLoginManager* MintaloomLoginManager::Create() {
+    return ServiceObject::Create<MintaloomLoginManager>("MintaloomLoginManager");
 }
 
 std::filesystem::path MintaloomLoginManager::UserFilePath() {
@@ -104,7 +110,7 @@ bool MintaloomLoginManager::ShowLoginScreen(const std::string& templateName, con
     }
     m_refGOLoginUI = engine::Ref<engine::GameObject>(screen);
     m_refLoginUIHandler = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(ui));
-    ui->Initialize(weak_from_this(), emailToPrefill, showBackButton);
+    ui->Initialize(engine::Ref<IMintaloomLoginManager>(this), emailToPrefill, showBackButton);
     return true;
 }
 
@@ -124,8 +130,6 @@ bool MintaloomLoginManager::HasDebugTesterSuffix(const std::string& a_strEmail) 
 }
 
 void MintaloomLoginManager::OnProceedClicked(const std::string& email, MintaloomLoginType type) {
-    // A listener may drop its hold on this manager.
-    auto self = weak_from_this().lock();
     RemoveLoginUI();
     const bool isDebugUser = HasDebugTesterSuffix(email);
     if (isDebugUser) engine::Prefs::SetInt(DEBUG_ID_LOGIN_PREF_KEY, 1);
@@ -140,7 +144,6 @@ void MintaloomLoginManager::OnProceedClicked(const std::string& email, Mintaloom
 }
 
 void MintaloomLoginManager::OnSkipClicked() {
-    auto self = weak_from_this().lock();
     RemoveLoginUI();
     m_refUser.DidSkipLogin = true;
     SendLoginAnalytics(m_refUser);
@@ -162,7 +165,5 @@ void MintaloomLoginManager::SendLoginAnalytics(const MintaloomUser& a_refUser) c
     engine::AnalyticsClient::Track(ANALYTICS_SIGNUP_EVENT_NAME, Helper::ConvertDictionaryToAnalyticsValue(properties));
     engine::AnalyticsClient::Flush();
 }
-
-void MintaloomLoginManager::ResetForTests() { DebugTesterSuffix().clear(); }
 
 }  // namespace Mintaloom

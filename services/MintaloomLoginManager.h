@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -9,15 +8,14 @@
 #include "services/MintaloomUser.h"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace Mintaloom {
 
 // The maker's login service: owns the user record and its file, opens the login screen and
-// reports a confirmed e-mail or a skip. Made with std::make_shared by whoever keeps it.
-class MintaloomLoginManager : public IMintaloomLoginManager,
-                              public std::enable_shared_from_this<MintaloomLoginManager> {
+// reports a confirmed e-mail or a skip. Made with Create by whoever keeps it, who holds it
+// through a Ref.
+class MintaloomLoginManager : public IMintaloomLoginManager {
 public:
     // Appended to the persistent data folder.
     static inline const std::string MINTALOOM_USER_FILE_PATH = "/zentordinouser.zentor";
@@ -29,8 +27,8 @@ public:
     static constexpr unsigned USER_FILE_PERMISSIONS = 0600;
 
     // Raised after a confirmed e-mail was stored, and after a skip was stored.
-    engine::Event<const MintaloomUser&> LoginProceeded;
-    engine::Event<> SkipClicked;
+    engine::Event<MintaloomLoginManager, const MintaloomUser&> LoginProceeded;
+    engine::Event<MintaloomLoginManager> SkipClicked;
 
     engine::Ref<engine::GameObject> m_refGOLoginUI;
     engine::Ref<engine::Component> m_refLoginUIHandler;
@@ -39,6 +37,8 @@ public:
 
     // A fresh record for the analytics id, then the stored one when there is one.
     MintaloomLoginManager();
+    // On an object of its own, kept across loads; destroying that object ends it.
+    static MintaloomLoginManager* Create();
 
     // No file: the fresh record is saved. A current record is used as it is; a record of an
     // earlier version is moved to the current type and saved. A file that cannot be read is
@@ -67,9 +67,6 @@ public:
     static void SetDebugTesterSuffix(const std::string& a_strSuffix);
     // Whether the e-mail ends with the suffix and has something before it.
     static bool HasDebugTesterSuffix(const std::string& a_strEmail);
-
-    // Back to the start of a run: no suffix.
-    static void ResetForTests();
 
 private:
     void SendLoginAnalytics(const MintaloomUser& a_refUser) const;

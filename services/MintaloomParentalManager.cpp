@@ -1,17 +1,23 @@
 #include "services/MintaloomParentalManager.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateAsset.h"
 #include "services/IMintaloomParentalUIHandler.h"
+#include "services/ServiceObject.h"
 
 namespace Mintaloom {
 
+MintaloomParentalManager* MintaloomParentalManager::Create() {
+    return ServiceObject::Create<MintaloomParentalManager>("MintaloomParentalManager");
+}
+
 std::optional<double>& MintaloomParentalManager::LastSolveTime() {
-    static std::optional<double> lastSolve;
-    return lastSolve;
+    static engine::StaticState<std::optional<double>> lastSolve;
+    return *lastSolve;
 }
 
 void MintaloomParentalManager::ReleaseUnusedAssets() { engine::Resources::UnloadUnusedAssets(); }
@@ -24,8 +30,6 @@ bool MintaloomParentalManager::IsParentalAllowed() const {
 
 void MintaloomParentalManager::ShowParental(const std::string& templateName, bool showCloseButton, bool isSkipable,
                                             bool showBG) {
-    // An answer may drop the caller's last hold on this gate.
-    auto self = weak_from_this().lock();
     m_strParentalTemplateName = templateName;
     if (m_refGOParentalUI.IsAlive()) {
         engine::Debug::LogWarning(
@@ -46,11 +50,10 @@ void MintaloomParentalManager::ShowParental(const std::string& templateName, boo
     auto* handler = screen->GetComponent<IMintaloomParentalUIHandler>();
     if (handler == nullptr) return;
     m_refParentalUI = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(handler));
-    handler->Initialize(weak_from_this(), showCloseButton, showBG);
+    handler->Initialize(engine::Ref<IMintaloomParentalManager>(this), showCloseButton, showBG);
 }
 
 void MintaloomParentalManager::OnParentalSolved() {
-    auto self = weak_from_this().lock();
     ParentalSolved.Invoke();
     RemoveParentalUI();
     LastSolveTime() = engine::Time::RealtimeSinceStartup();
@@ -58,7 +61,6 @@ void MintaloomParentalManager::OnParentalSolved() {
 }
 
 void MintaloomParentalManager::OnCloseClickedInUI() {
-    auto self = weak_from_this().lock();
     ParentalClosed.Invoke();
     RemoveParentalUI();
     ReleaseUnusedAssets();
@@ -69,7 +71,5 @@ void MintaloomParentalManager::RemoveParentalUI() {
     m_refGOParentalUI.Reset();
     m_refParentalUI.Reset();
 }
-
-void MintaloomParentalManager::ResetForTests() { LastSolveTime().reset(); }
 
 }  // namespace Mintaloom

@@ -1,27 +1,27 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "services/IMintaloomParentalManager.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace Mintaloom {
 
-// The parental gate. Each screen that asks makes one with std::make_shared and keeps it until
+// The parental gate. Each flow that asks makes one (Create) and holds it through a Ref until
 // it answers; the answer comes as ParentalSolved or ParentalClosed, raised before the gate's
 // screen goes. After a solve, skippable requests pass without a screen for 300 s.
-class MintaloomParentalManager : public IMintaloomParentalManager,
-                                 public std::enable_shared_from_this<MintaloomParentalManager> {
+class MintaloomParentalManager : public IMintaloomParentalManager {
 public:
     static constexpr double SKIP_PARENTAL_WINDOW_SECONDS = 300;
 
-    engine::Event<> ParentalSolved;
-    engine::Event<> ParentalClosed;
+    // A gate on an object of its own, kept across loads; destroying that object ends it.
+    static MintaloomParentalManager* Create();
+
+    engine::Event<MintaloomParentalManager> ParentalSolved;
+    engine::Event<MintaloomParentalManager> ParentalClosed;
 
     // The gate screen template last asked for, the open screen and its handler.
     std::string m_strParentalTemplateName;
@@ -38,9 +38,6 @@ public:
     void OnParentalSolved() override;
     void OnCloseClickedInUI() override;
     void RemoveParentalUI();
-
-    // A new run: no gate solved yet.
-    static void ResetForTests();
 
 private:
     // Monotonic seconds of the last solve of any gate in this run; empty until one is solved.

@@ -4,6 +4,8 @@
 #include "core/GameConfig.h"
 #include "core/Helper.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/scene/TemplateAsset.h"
@@ -24,9 +26,11 @@ struct SyncState {
 };
 
 SyncState& State() {
-    static SyncState state;
-    return state;
+    static engine::StaticState<SyncState> state;
+    return *state;
 }
+
+const engine::StaticReset kOnZentorDinoSyncCompleted(ZentorDinoSyncHandler::OnZentorDinoSyncCompleted);
 
 void RemoveSyncUI() {
     if (ZentorDinoSyncUI* screen = State().syncUI.Get()) engine::Destroy(screen->GetGameObject());
@@ -156,13 +160,6 @@ void ZentorDinoSyncHandler::OnZentorDinoSyncDone(bool a_bIsSuccess, bool a_bIsBa
 
 void ZentorDinoSyncHandler::ShowSyncProgress(float a_fProgress) {
     if (ZentorDinoSyncUI* screen = SyncUI()) screen->ShowSyncProgress(a_fProgress);
-}
-
-void ZentorDinoSyncHandler::ResetForTests() {
-    State() = SyncState{};
-    OnZentorDinoSyncCompleted.Clear();
-    InternetNeededPopupHandler::ConnectedToInternet.Unsubscribe(&ZentorDinoSyncHandler::ConnectedToInternet);
-    InternetNeededPopupHandler::CloseClicked.Unsubscribe(&ZentorDinoSyncHandler::CloseClickedDuringInternetPopup);
 }
 
 }  // namespace Zentor::Dino

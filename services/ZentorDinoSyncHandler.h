@@ -12,7 +12,7 @@ class ZentorDinoSyncUI;
 class ZentorDinoSyncHandler {
 public:
     // (success, back clicked); raised once per sync, after the screen is gone.
-    static inline engine::Event<bool, bool> OnZentorDinoSyncCompleted;
+    static inline engine::Event<ZentorDinoSyncHandler, bool, bool> OnZentorDinoSyncCompleted;
 
     // English syncs at once without a screen; another language opens the sync screen.
     static void ShowZentorSyncUI(DinoLanguages a_eLanguage, bool a_bShowBackButton);
@@ -29,8 +29,6 @@ public:
     static bool showBackButton();
     // A manifest fetch or bundle load of this flow is under way.
     static bool IsSyncRunning();
-
-    static void ResetForTests();
 
 private:
     static void ShowSyncUI(DinoLanguages a_eLanguage, bool a_bShowBackButton);

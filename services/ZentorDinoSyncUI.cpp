@@ -40,9 +40,7 @@ void Wire(const engine::Ref<engine::Button>& a_refButton, ZentorDinoSyncUI* a_re
     engine::Button* button = a_refButton.Get();
     if (button == nullptr) return;
     button->OnClick().RemoveAllListeners();
-    button->OnClick().AddListener([owner = engine::Ref<ZentorDinoSyncUI>(a_refOwner), a_fnHandler] {
-        if (ZentorDinoSyncUI* ui = owner.Get()) (ui->*a_fnHandler)();
-    });
+    button->OnClick().AddListener(a_refOwner, a_fnHandler);
 }
 
 void ReplaceAll(std::string& a_strText, const std::string& a_strFrom, const std::string& a_strTo) {

@@ -99,7 +99,7 @@ void DinoStoriesARManager::OnARWarningFinished() {
 }
 
 void DinoStoriesARManager::PlayARIntroAudio() {
-    if (State().m_bIsInitialAudioPlayed) return;
+    if (m_bIsInitialAudioPlayed) return;
     const int played = engine::Prefs::GetInt(DINO_STORIES_AR_SCAN_AUDIO_PLAYED_COUNTER_PREF_KEY, 0);
     if (played <= 4) {
         if (auto clip = LanguageManager::GetVOAudioClip(SCAN_VO_NAME, "", true)) {
@@ -107,7 +107,7 @@ void DinoStoriesARManager::PlayARIntroAudio() {
             engine::Prefs::SetInt(DINO_STORIES_AR_SCAN_AUDIO_PLAYED_COUNTER_PREF_KEY, played + 1);
         }
     }
-    State().m_bIsInitialAudioPlayed = true;
+    m_bIsInitialAudioPlayed = true;
 }
 
 void DinoStoriesARManager::OnTrackerFound(const std::string& a_strTrackerName) {
@@ -188,12 +188,5 @@ void DinoStoriesARManager::OnApplicationPause(bool a_bPaused) {
 void DinoStoriesARManager::SetCameraActive(bool a_bActive) {
     if (engine::Camera* camera = m_refMainCamera.Get()) camera->GetGameObject()->SetActive(a_bActive);
 }
-
-DinoStoriesARManager::StaticState& DinoStoriesARManager::State() {
-    static StaticState state;
-    return state;
-}
-
-void DinoStoriesARManager::ResetForTests() { State() = StaticState(); }
 
 }  // namespace Zentor::Dino

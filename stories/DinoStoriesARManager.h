@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Stopwatch.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -58,15 +59,10 @@ public:
     void OnBackClicked();
     void OnSkipButtonClicked();
 
-    static void ResetForTests();
+    // The scan voice-over has been asked for in this run.
+    static inline engine::StaticState<bool> m_bIsInitialAudioPlayed{false};
 
 private:
-    struct StaticState {
-        // The scan voice-over has been asked for in this run.
-        bool m_bIsInitialAudioPlayed = false;
-    };
-    static StaticState& State();
-
     engine::Routine StartStep();
     void SetCameraActive(bool a_bActive);
 

@@ -88,14 +88,7 @@ void DinoStoriesARUIManager::OnHomeButtonClicked() {
     auto* popup = InstantiateWith<PopupView>(EXIT_POPUP_TEMPLATE_NAME, canvas != nullptr ? canvas->GetTransform() : nullptr);
     m_refExitPopup = engine::Ref<PopupView>(popup);
     if (popup == nullptr) return;
-    engine::Ref<DinoStoriesARUIManager> self(this);
-    popup->Init(
-        [self] {
-            if (DinoStoriesARUIManager* ui = self.Get()) ui->OnConfirmStoryExitBtnClick();
-        },
-        [self] {
-            if (DinoStoriesARUIManager* ui = self.Get()) ui->OnRejectStoryExitBtnClick();
-        });
+    popup->Init(this, [this] { OnConfirmStoryExitBtnClick(); }, [this] { OnRejectStoryExitBtnClick(); });
 }
 
 void DinoStoriesARUIManager::OnSkipButtonClicked() {

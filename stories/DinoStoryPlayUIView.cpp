@@ -36,11 +36,8 @@ void DinoStoryPlayUIView::Describe(engine::TypeBuilder<DinoStoryPlayUIView>& typ
 void DinoStoryPlayUIView::Wire(const engine::Ref<engine::Button>& a_refButton, void (DinoStoryView::*a_fnHandler)()) {
     engine::Button* button = a_refButton.Get();
     if (button == nullptr) return;
-    engine::Ref<DinoStoryPlayUIView> self(this);
-    button->OnClick().AddListener([self, a_fnHandler] {
-        DinoStoryPlayUIView* screen = self.Get();
-        DinoStoryView* view = screen != nullptr ? screen->dinoStoryView.Get() : nullptr;
-        if (view != nullptr) (view->*a_fnHandler)();
+    button->OnClick().AddListener(this, [this, a_fnHandler] {
+        if (DinoStoryView* view = dinoStoryView.Get()) (view->*a_fnHandler)();
     });
 }
 
@@ -93,12 +90,12 @@ void DinoStoryPlayUIView::SetInteractionButtonStatus(bool a_bEnable, const std::
 }
 
 void DinoStoryPlayUIView::SetupInteractionButton(bool a_bEnable, const std::string& a_strText,
-                                                 std::function<void()> a_fnAction) {
+                                                 engine::Object* a_refOwner, std::function<void()> a_fnAction) {
     SetInteractionButtonStatus(a_bEnable, a_strText);
     engine::Button* button = interactionButton.Get();
     if (button == nullptr) return;
     button->OnClick().RemoveAllListeners();
-    if (a_bEnable && a_fnAction) button->OnClick().AddListener(std::move(a_fnAction));
+    if (a_bEnable && a_fnAction) button->OnClick().AddListener(a_refOwner, std::move(a_fnAction));
 }
 
 void DinoStoryPlayUIView::SetDialoguePanelStatus(bool a_bEnable, const std::string& a_strText) {

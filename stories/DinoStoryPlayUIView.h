@@ -48,7 +48,9 @@ public:
     void ShowSkipButton(bool a_bShow);
     void SetInteractionButtonStatus(bool a_bEnable, const std::string& a_strText);
     // As SetInteractionButtonStatus; a press then runs `a_fnAction` (none: nothing).
-    void SetupInteractionButton(bool a_bEnable, const std::string& a_strText, std::function<void()> a_fnAction);
+    // The action is tied to a_refOwner: dropped uncalled once it is gone.
+    void SetupInteractionButton(bool a_bEnable, const std::string& a_strText, engine::Object* a_refOwner,
+                                std::function<void()> a_fnAction);
     void SetDialoguePanelStatus(bool a_bEnable, const std::string& a_strText);
     void SetDialogueText(const std::string& a_strText);
     void HideStoryPlayUI();

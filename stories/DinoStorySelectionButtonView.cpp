@@ -54,10 +54,7 @@ void DinoStorySelectionButtonView::InitChapterSelectionView(DinoStoryView* a_ref
     }
     if (button != nullptr) {
         button->SetInteractable(true);
-        engine::Ref<DinoStorySelectionButtonView> self(this);
-        button->OnClick().AddListener([self] {
-            if (DinoStorySelectionButtonView* view = self.Get()) view->OnStorySelected();
-        });
+        button->OnClick().AddListener(this, &DinoStorySelectionButtonView::OnStorySelected);
     }
     // A completed story says so on its badge; the others show none.
     const bool completed = IsStoryCompleted(*a_refEntry);

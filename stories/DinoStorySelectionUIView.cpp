@@ -87,7 +87,7 @@ engine::Routine DinoStorySelectionUIView::ExitToHome() {
                                         : DinoAdventureConstants::StoryExitWithoutPlay());
     }
     if (PopupVOData* voiceOver = exitPopupVOData.Get()) voiceOver->voFilename = clipName;
-    if (PopupView* popup = exitPopupView.Get()) popup->Init(nullptr, nullptr);
+    if (PopupView* popup = exitPopupView.Get()) popup->Init(this, nullptr, nullptr);
 
     if (auto clip = LanguageManager::GetVOAudioClip(clipName, "", true)) {
         co_await engine::WaitForSeconds(std::max(kMinimumExitWait, clip->Length()));

@@ -453,7 +453,6 @@ engine::Routine DinoStoryView::PlayCurrentSceneAction() {
     const ActionData* action = currActionData;
     if (action == nullptr) co_return;
     const int next = action->NextActionId;
-    engine::Ref<DinoStoryView> self(this);
     DinoStoryPlayUIView* play = storyPlayUIView.Get();
     switch (action->SceneAction) {
         case SceneAction::AUTO:
@@ -461,9 +460,8 @@ engine::Routine DinoStoryView::PlayCurrentSceneAction() {
             break;
         case SceneAction::NEXT:
             if (play != nullptr) {
-                play->SetupInteractionButton(true, DinoAdventureConstants::NextText(), [self, next] {
-                    if (DinoStoryView* view = self.Get()) view->OnCurrentActionOver(true, next);
-                });
+                play->SetupInteractionButton(true, DinoAdventureConstants::NextText(), this,
+                                             [this, next] { OnCurrentActionOver(true, next); });
             }
             break;
         case SceneAction::DELAY:
@@ -472,9 +470,7 @@ engine::Routine DinoStoryView::PlayCurrentSceneAction() {
             break;
         case SceneAction::AR:
             if (DinoStoryManager* manager = Manager(); manager != nullptr && manager->showARButton && play != nullptr) {
-                play->SetupInteractionButton(true, "AR", [self] {
-                    if (DinoStoryView* view = self.Get()) view->OnNextStartAR();
-                });
+                play->SetupInteractionButton(true, "AR", this, [this] { OnNextStartAR(); });
             } else {
                 OnNextStartAR();
             }

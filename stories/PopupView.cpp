@@ -19,19 +19,20 @@ void PopupView::Describe(engine::TypeBuilder<PopupView>& type) {
         .Method("HidePopup", &PopupView::HidePopup);
 }
 
-void PopupView::Answer(engine::Button* a_refButton, std::function<void()> a_fnAction) {
+void PopupView::Answer(engine::Button* a_refButton, engine::Object* a_refOwner, std::function<void()> a_fnAction) {
     if (a_refButton == nullptr || !a_fnAction) return;
     a_refButton->OnClick().RemoveAllListeners();
     engine::Ref<engine::Button> button(a_refButton);
-    a_refButton->OnClick().AddListener([button, a_fnAction] {
+    a_refButton->OnClick().AddListener(a_refOwner, [button, a_fnAction] {
         if (engine::Button* pressed = button.Get()) pressed->OnClick().RemoveAllListeners();
         a_fnAction();
     });
 }
 
-void PopupView::Init(std::function<void()> a_fnYesAction, std::function<void()> a_fnNoAction) {
-    Answer(yesBtn.Get(), std::move(a_fnYesAction));
-    Answer(noBtn.Get(), std::move(a_fnNoAction));
+void PopupView::Init(engine::Object* a_refOwner, std::function<void()> a_fnYesAction,
+                     std::function<void()> a_fnNoAction) {
+    Answer(yesBtn.Get(), a_refOwner, std::move(a_fnYesAction));
+    Answer(noBtn.Get(), a_refOwner, std::move(a_fnNoAction));
     if (engine::GameObject* panel = popupPanel.Get()) panel->SetActive(true);
     if (engine::Text* text = messageText.Get()) TextLocalizationExtension::AddDynamicLocalizationText(text);
 }

@@ -28,13 +28,14 @@ public:
     engine::Ref<engine::Text> messageText;
 
     // A given answer replaces its button's press handlers; a press removes them, then answers.
-    void Init(std::function<void()> a_fnYesAction, std::function<void()> a_fnNoAction);
+    // The answers are tied to a_refOwner: dropped uncalled once it is gone.
+    void Init(engine::Object* a_refOwner, std::function<void()> a_fnYesAction, std::function<void()> a_fnNoAction);
     void HidePopup();
     // Korean centred in 8 characters; other languages left-padded to 2.
     void UpdateMessageText(const std::string& a_strText);
 
 private:
-    static void Answer(engine::Button* a_refButton, std::function<void()> a_fnAction);
+    static void Answer(engine::Button* a_refButton, engine::Object* a_refOwner, std::function<void()> a_fnAction);
 };
 
 }  // namespace Zentor::Dino

@@ -76,14 +76,7 @@ void PopupsUIView::ShowPopup(bool a_bShow, PopupType a_eType) {
         } else {
             activePopupView = engine::Ref<PopupView>(popup);
             activePopupType = a_eType;
-            engine::Ref<PopupsUIView> self(this);
-            popup->Init(
-                [self, yes] {
-                    if (PopupsUIView* popups = self.Get()) (popups->*yes)();
-                },
-                [self, no] {
-                    if (PopupsUIView* popups = self.Get()) (popups->*no)();
-                });
+            popup->Init(this, [this, yes] { (this->*yes)(); }, [this, no] { (this->*no)(); });
         }
     }
     SetPanelShown(true);

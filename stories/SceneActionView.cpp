@@ -4,6 +4,7 @@
 #include "engine/animation/skeletal/BoneNodeSpawner.h"
 #include "engine/animation/skeletal/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -29,8 +30,8 @@ struct HandlerKinds {
 };
 
 HandlerKinds& State() {
-    static HandlerKinds state;
-    return state;
+    static engine::StaticState<HandlerKinds> state;
+    return *state;
 }
 
 const SceneActionView::HandlerKind* KindFor(SceneAction a_eAction) {
@@ -49,8 +50,6 @@ void SceneActionView::Describe(engine::TypeBuilder<SceneActionView>& type) {
 void SceneActionView::SetHandlerKind(SceneAction a_eAction, HandlerKind a_kind) {
     State().kinds[static_cast<size_t>(a_eAction)] = std::move(a_kind);
 }
-
-void SceneActionView::ResetForTests() { State() = HandlerKinds(); }
 
 void SceneActionView::Start() {
     currentDragWeightage = 0;

@@ -57,7 +57,6 @@ public:
                                               }});
     }
     static void SetHandlerKind(SceneAction a_eAction, HandlerKind a_kind);
-    static void ResetForTests();
 
     engine::Ref<engine::skeletal::SkeletonAnimation> skeleton;
     engine::Ref<engine::skeletal::BoneNodeSpawner> boneNodeSpawner;

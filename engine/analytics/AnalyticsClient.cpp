@@ -1,5 +1,6 @@
 #include "engine/analytics/AnalyticsClient.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
@@ -31,8 +32,8 @@ struct AnalyticsState {
 };
 
 AnalyticsState& State() {
-    static AnalyticsState state;
-    return state;
+    static StaticState<AnalyticsState> state;
+    return *state;
 }
 
 // Owner-only: events carry the grown-up's e-mail address.
@@ -164,7 +165,5 @@ const std::vector<std::string>& AnalyticsClient::Identifies() { return State().i
 int AnalyticsClient::FlushCount() { return static_cast<int>(State().flushPositions.size()); }
 const std::vector<std::size_t>& AnalyticsClient::FlushPositions() { return State().flushPositions; }
 std::size_t AnalyticsClient::QueuedCount() { return State().tracked.size() - State().firstQueued; }
-
-void AnalyticsClient::Reset() { State() = AnalyticsState{}; }
 
 }  // namespace engine

@@ -48,8 +48,6 @@ public:
     static const std::vector<std::size_t>& FlushPositions();
     // Tracked but not yet written by a flush.
     static std::size_t QueuedCount();
-
-    static void Reset();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticState.h"
 
 #include <vector>
 
@@ -15,8 +16,8 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    static StaticState<Registry> registry;
+    return *registry;
 }
 
 template <class T>
@@ -39,6 +40,5 @@ void AnimationSystem::Advance(float scaledDt) {
 
 void AnimationSystem::Register(Animation* animation) { R().animations.emplace_back(animation); }
 void AnimationSystem::Register(Animator* animator) { R().animators.emplace_back(animator); }
-void AnimationSystem::ResetForTests() { R() = Registry{}; }
 
 }  // namespace engine

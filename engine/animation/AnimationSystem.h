@@ -14,7 +14,6 @@ public:
 
     static void Register(Animation* animation);
     static void Register(Animator* animator);
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/Shader.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/scene/Resources.h"
 
@@ -14,8 +15,8 @@ constexpr const char* kBuiltIn[] = {
 };
 
 std::map<std::string, std::shared_ptr<Shader>>& Known() {
-    static std::map<std::string, std::shared_ptr<Shader>> known;
-    return known;
+    static StaticState<std::map<std::string, std::shared_ptr<Shader>>> known;
+    return *known;
 }
 
 std::shared_ptr<Shader> Make(const std::string& name, bool supported) {
@@ -77,7 +78,5 @@ std::shared_ptr<Shader> Shader::FromResource(const std::string& path, const std:
     shader->SetPath(path);
     return shader;
 }
-
-void Shader::ResetForTests() { Known().clear(); }
 
 }  // namespace engine

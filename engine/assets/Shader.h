@@ -26,8 +26,6 @@ public:
     static std::vector<std::string> ResourceExtensions() { return {".shader.json"}; }
     static std::shared_ptr<Shader> FromResource(const std::string& path, const std::string& bytes, std::string& error);
 
-    static void ResetForTests();
-
 private:
     bool m_supported = true;
 };

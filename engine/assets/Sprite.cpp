@@ -1,5 +1,7 @@
 #include "engine/assets/Sprite.h"
 
+#include "engine/assets/Texture2D.h"
+
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
@@ -42,6 +44,23 @@ std::shared_ptr<Sprite> Sprite::Create(std::string name, float width, float heig
     return sprite;
 }
 
+std::shared_ptr<const Texture2D> Sprite::Texture() const {
+    if (m_texture == nullptr && !m_png.empty()) {
+        auto picture = std::make_shared<Texture2D>();
+        if (picture->LoadImage(m_png)) {
+            picture->SetName(Name());
+            m_texture = std::move(picture);
+        }
+        m_png.clear();
+    }
+    return m_texture;
+}
+
+void Sprite::SetTexture(std::shared_ptr<const Texture2D> texture) {
+    m_png.clear();
+    m_texture = std::move(texture);
+}
+
 std::shared_ptr<Sprite> Sprite::FromResource(const std::string& /*path*/, const std::string& bytes,
                                              std::string& error) {
     if (IsPng(bytes)) {
@@ -54,7 +73,9 @@ std::shared_ptr<Sprite> Sprite::FromResource(const std::string& /*path*/, const 
             error = "unreadable PNG";
             return nullptr;
         }
-        return Create("", static_cast<float>(width), static_cast<float>(height));
+        auto sprite = Create("", static_cast<float>(width), static_cast<float>(height));
+        sprite->m_png = bytes;
+        return sprite;
     }
     Json doc = Json::parse(bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {

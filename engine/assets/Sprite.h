@@ -11,9 +11,12 @@
 
 namespace engine {
 
+class Texture2D;
+
 // A picture for UI images and sprite renderers: its size in pixels, the part of its texture
-// it occupies, a pivot (0..1 over the rect) and nine-slice borders. Headless, no pixels are
-// kept. Loaded from a ".png" (its size) or a ".sprite.json":
+// it occupies, a pivot (0..1 over the rect) and nine-slice borders. A ".png" sprite keeps its
+// picture, decoded when first asked for (screenshots and photos draw it); a ".sprite.json"
+// describes a size only:
 //   { "name": "icon", "width": 256, "height": 128, "pivot": [0.5, 0.5],
 //     "border": [left, bottom, right, top], "textureRect": [x, y, width, height], "pixelsPerUnit": 100 }
 // where everything but width and height may be left out.
@@ -34,6 +37,10 @@ public:
     void SetBorder(const Vector4& border) { m_border = border; }
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
 
+    // The picture the texture rect lies in; null for a sprite without pixels.
+    std::shared_ptr<const Texture2D> Texture() const;
+    void SetTexture(std::shared_ptr<const Texture2D> texture);
+
     static std::vector<std::string> ResourceExtensions() { return {".png", ".sprite.json"}; }
     static std::shared_ptr<Sprite> FromResource(const std::string& path, const std::string& bytes, std::string& error);
 
@@ -44,6 +51,9 @@ private:
     Vector2 m_pivot{0.5f, 0.5f};
     Vector4 m_border;
     float m_pixelsPerUnit = 100;
+    // A PNG's bytes until the picture is first asked for.
+    mutable std::string m_png;
+    mutable std::shared_ptr<const Texture2D> m_texture;
 };
 
 }  // namespace engine

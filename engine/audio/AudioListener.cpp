@@ -1,5 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
+#include "engine/core/StaticState.h"
+
 namespace engine {
 namespace {
 
@@ -9,8 +11,8 @@ struct ListenerState {
 };
 
 ListenerState& L() {
-    static ListenerState state;
-    return state;
+    static StaticState<ListenerState> state;
+    return *state;
 }
 
 }  // namespace
@@ -23,7 +25,5 @@ void AudioListener::SetVolume(float volume) {
     if (!(volume > 0)) volume = 0;
     L().volume = volume < 1 ? volume : 1;
 }
-
-void AudioListener::ResetForTests() { L() = ListenerState{}; }
 
 }  // namespace engine

@@ -12,8 +12,6 @@ public:
     static void SetPause(bool paused);
     static float Volume();
     static void SetVolume(float volume);  // clamped to [0, 1]
-
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/audio/AudioSystem.h"
 
-#include "engine/audio/AudioListener.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
 
 std::vector<Ref<AudioSource>>& All() {
-    static std::vector<Ref<AudioSource>> sources;
-    return sources;
+    static StaticState<std::vector<Ref<AudioSource>>> sources;
+    return *sources;
 }
 
 void Prune() {
@@ -46,10 +46,5 @@ std::vector<AudioSystem::SourceRecord> AudioSystem::Sources() {
 }
 
 void AudioSystem::Register(AudioSource* source) { All().emplace_back(source); }
-
-void AudioSystem::ResetForTests() {
-    All().clear();
-    AudioListener::ResetForTests();
-}
 
 }  // namespace engine

@@ -30,7 +30,6 @@ public:
     static std::vector<SourceRecord> Sources();
 
     static void Register(AudioSource* source);
-    static void ResetForTests();
 };
 
 }  // namespace engine

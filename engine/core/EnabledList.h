@@ -8,8 +8,8 @@
 namespace engine {
 
 // The components of one kind in the order they were enabled; each adds itself in OnEnable
-// and removes itself in OnDisable. Held by handle, since a test reset frees objects without
-// their OnDisable.
+// and removes itself in OnDisable. Held by handle, since a reset of the statics frees objects
+// without their OnDisable.
 template <class T>
 class EnabledList {
 public:
@@ -34,7 +34,6 @@ public:
         Prune();
         return m_list;
     }
-    void Clear() { m_list.clear(); }
 
 private:
     void Prune() {

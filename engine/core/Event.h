@@ -16,12 +16,14 @@
 
 namespace engine {
 
-// Multicast event. A subscriber is identified by (owner, method), so subscribing twice is a
-// no-op and removing an absent subscriber is harmless. Raising walks a snapshot: handlers
-// subscribed when the raise began are called if their owner is still alive; owners that
-// have been destroyed are skipped and dropped, so no call reaches a dead component.
-// Subscriptions are found by identity, not searched for, so many owners come and go cheaply.
-template <class... Args>
+// Multicast event, raised only by its Owner: Invoke is private and befriends Owner, so any
+// code may subscribe but none other can raise. A subscriber is identified by (owner, method),
+// so subscribing twice is a no-op and removing an absent subscriber is harmless. Every
+// subscriber but a plain function has an owner: raising walks a snapshot, calls handlers
+// subscribed when the raise began if their owner is still alive, and drops those whose owner
+// has been destroyed, so no call reaches a dead object. Subscriptions are found by identity,
+// not searched for, so many owners come and go cheaply.
+template <class Owner, class... Args>
 class Event {
 public:
     Event() = default;
@@ -47,21 +49,39 @@ public:
         Remove(MakeKey(HandleKey(owner->Slot(), owner->Generation()), method));
     }
 
-    // Plain functions (static handlers) are identified by their address.
-    void Subscribe(void (*function)(Args...)) {
+    // Static handlers of static classes, identified by their address; they have no owner to
+    // outlive. Only a named function fits: a lambda needs an owner.
+    template <class F>
+        requires std::is_same_v<F, void (*)(Args...)>
+    void Subscribe(F function) {
         Key key = MakeKey(0, function);
         if (m_index.contains(key)) return;
         Add(key, Ref<Object>(), false, function);
     }
     void Unsubscribe(void (*function)(Args...)) { Remove(MakeKey(0, function)); }
 
-    // Lambdas get a token; an owner, when given, ties the subscription to its life.
-    int Subscribe(std::function<void(Args...)> call, Object* owner = nullptr) {
+    // A lambda is tied to its owner and dropped once the owner is destroyed; the token (0 for
+    // an owner that is gone) unsubscribes it.
+    int Subscribe(Object* owner, std::function<void(Args...)> call) {
+        if (owner == nullptr || owner->IsDestroyed()) return 0;
         int token = ++m_nextToken;
-        Add(MakeKey(0, token), Ref<Object>(owner), owner != nullptr, std::move(call));
+        Add(MakeKey(0, token), Ref<Object>(owner), true, std::move(call));
         return token;
     }
     void Unsubscribe(int token) { Remove(MakeKey(0, token)); }
+
+    size_t Count() {
+        DropGone();
+        return m_index.size();
+    }
+    void Clear() {
+        m_entries.clear();
+        m_index.clear();
+        m_removed = 0;
+    }
+
+private:
+    friend Owner;
 
     void Invoke(Args... args) {
         DropGone();
@@ -77,17 +97,6 @@ public:
         DropGone();
     }
 
-    size_t Count() {
-        DropGone();
-        return m_index.size();
-    }
-    void Clear() {
-        m_entries.clear();
-        m_index.clear();
-        m_removed = 0;
-    }
-
-private:
     // Owner handle (0 for none), the type of the method, function or token, and its bits.
     struct Key {
         uint64_t owner = 0;

@@ -22,11 +22,12 @@ public:
     // The live object in a slot with that generation, or null.
     static Object* Lookup(uint32_t slot, uint32_t generation);
 
-protected:
-    // Handles read empty from here on; memory stays until the owner frees it.
+private:
+    // Only the world destroys: handles read empty from here on; memory stays until the owner
+    // frees it.
+    friend class World;
     void MarkDestroyed();
 
-private:
     uint32_t m_slot = 0;
     uint32_t m_generation = 0;
     int64_t m_instanceId = 0;

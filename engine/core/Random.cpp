@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/StaticState.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -8,13 +10,13 @@ namespace engine {
 namespace {
 
 std::mt19937& Stream() {
-    static std::mt19937 stream(12345u);
-    return stream;
+    static StaticState<std::mt19937> stream([] { return std::mt19937(12345u); });
+    return *stream;
 }
 
 std::mt19937_64& GuidStream() {
-    static std::mt19937_64 stream(67890u);
-    return stream;
+    static StaticState<std::mt19937_64> stream([] { return std::mt19937_64(67890u); });
+    return *stream;
 }
 
 }  // namespace

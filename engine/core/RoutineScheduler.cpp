@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 
@@ -20,9 +21,11 @@ struct SchedulerState {
     uint64_t nextId = 1;
 };
 
+void StopAll(SchedulerState& state);
+
 SchedulerState& S() {
-    static SchedulerState state;
-    return state;
+    static StaticState<SchedulerState> state(&StopAll);
+    return *state;
 }
 
 RoutineState* FindById(uint64_t id) {
@@ -57,6 +60,15 @@ void Finish(RoutineState& r) {
         auto root = std::exchange(r.root, {});
         root.destroy();  // destroys awaited child routines with it
     }
+}
+
+// Ids go on counting, so a handle kept across the reset stops no later routine.
+void StopAll(SchedulerState& state) {
+    for (auto& r : state.routines) Finish(*r);
+    state.routines.clear();
+    state.byId.clear();
+    state.byOwner.clear();
+    state.runningStack.clear();
 }
 
 // Runs the chain until its next wait or its end.
@@ -257,12 +269,6 @@ void NestedRoutineEnded() noexcept {
 
 size_t RoutineScheduler::Count() { return S().byId.size(); }
 
-void RoutineScheduler::Reset() {
-    for (auto& r : S().routines) Finish(*r);
-    S().routines.clear();
-    S().byId.clear();
-    S().byOwner.clear();
-    S().runningStack.clear();
-}
+void RoutineScheduler::StopAll() { engine::StopAll(S()); }
 
 }  // namespace engine

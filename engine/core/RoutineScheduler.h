@@ -50,7 +50,8 @@ public:
     static void PushNested(const Ref<Component>& methodOwner);
 
     static size_t Count();
-    static void Reset();
+    // Every routine stopped and dropped at once, as when the world is torn down.
+    static void StopAll();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/log/Debug.h"
 
 #include <fmt/format.h>
@@ -23,8 +24,8 @@ struct ClockState {
 };
 
 ClockState& State() {
-    static ClockState state;
-    return state;
+    static StaticState<ClockState> state;
+    return *state;
 }
 
 bool IsValidStep(std::string_view what, double seconds) {
@@ -75,12 +76,6 @@ bool Time::AdvanceRealTime(double seconds) {
     if (!IsValidStep("a real-time step", seconds)) return false;
     State().realtime += seconds;
     return true;
-}
-
-void Time::Reset() {
-    DateTime start = State().start;
-    State() = ClockState{};
-    State().start = start;
 }
 
 }  // namespace engine

@@ -42,7 +42,6 @@ public:
     static bool AdvanceFrame(double dt);
     static void EnterPhase(FramePhase phase);
     static bool AdvanceRealTime(double seconds);
-    static void Reset();
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
@@ -12,12 +13,6 @@
 #include <utility>
 
 namespace engine {
-
-// Object keeps MarkDestroyed protected so that only the world can destroy.
-class DestroyAccess : public Object {
-public:
-    static void Mark(Object& o) { (o.*(&DestroyAccess::MarkDestroyed))(); }
-};
 
 namespace {
 
@@ -43,9 +38,11 @@ struct WorldState {
     std::vector<GameObject*> built;
 };
 
+void FreeAll(WorldState& w);
+
 WorldState& W() {
-    static WorldState state;
-    return state;
+    static StaticState<WorldState> state(&FreeAll);
+    return *state;
 }
 
 void EnsureInitialScene() {
@@ -56,6 +53,23 @@ void EnsureInitialScene() {
         w.scenes.back()->SetLoaded(true);
         w.active = w.scenes.back().get();
     }
+}
+
+// Frees every object without its OnDisable or OnDestroy, the routines stopped first; the
+// fresh world has its first scene.
+void FreeAll(WorldState& w) {
+    RoutineScheduler::StopAll();
+    w.pendingObjects.clear();
+    w.pendingComponents.clear();
+    w.delayed.clear();
+    w.built.clear();
+    w.buildDepth = 0;
+    w.components.clear();
+    w.active = nullptr;
+    w.scenes.clear();
+    w.kept.reset();
+    w.nextHandle = 1;
+    EnsureInitialScene();
 }
 
 // Pre-order. A child destroyed on its own has left its parent's children: its own sweep has it.
@@ -221,7 +235,7 @@ void World::Destroy(Object* target, double delaySeconds) {
 }
 
 void World::MarkComponent(Component& component) {
-    DestroyAccess::Mark(component);
+    component.MarkDestroyed();
     component.GetGameObject()->ForgetLookups();
 }
 
@@ -229,9 +243,9 @@ void World::MarkComponent(Component& component) {
 void World::MarkSubtree(GameObject& object) {
     for (auto& c : object.m_components) {
         RoutineScheduler::StopAllOf(*c);
-        DestroyAccess::Mark(*c);
+        c->MarkDestroyed();
     }
-    DestroyAccess::Mark(object);
+    object.MarkDestroyed();
     object.ForgetLookups();
     for (Transform* child : object.GetTransform()->Children()) MarkSubtree(*child->GetGameObject());
 }
@@ -475,22 +489,6 @@ void World::DeliverPause(bool paused) {
     for (auto& ref : targets) {
         if (Component* c = ref.Get()) c->OnApplicationPause(paused);
     }
-}
-
-void World::Reset() {
-    RoutineScheduler::Reset();
-    auto& w = W();
-    w.pendingObjects.clear();
-    w.pendingComponents.clear();
-    w.delayed.clear();
-    w.built.clear();
-    w.buildDepth = 0;
-    w.components.clear();
-    w.active = nullptr;
-    w.scenes.clear();
-    w.kept.reset();
-    w.nextHandle = 1;
-    EnsureInitialScene();
 }
 
 void Destroy(Object* target) { World::Destroy(target); }

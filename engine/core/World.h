@@ -48,8 +48,6 @@ public:
     static void DestroySweep();
     static void DeliverPause(bool paused);
 
-    static void Reset();
-
     // Object model internals.
     static void Adopt(std::unique_ptr<GameObject> object, Scene* scene);
     static void ComponentAttached(Component& component);

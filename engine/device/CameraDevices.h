@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,35 +12,37 @@ struct CameraDevice {
     bool isFrontFacing = false;
 };
 
-// The simulated cameras of the device and how their previews behave: start latency in
-// frames, failure, the picture file shown, rotation and mirroring. Set by tests and the driver.
+// The device's cameras and how their previews behave: start latency in frames, failure, the
+// picture shown, rotation and mirroring. Answered by HeadlessCamera unless a test puts a
+// double in its place.
 class CameraDevices {
 public:
+    class Service {
+    public:
+        virtual ~Service() = default;
+        virtual const std::vector<CameraDevice>& Devices() = 0;
+        virtual int StartLatencyFrames() = 0;
+        virtual const std::optional<std::string>& StartFailure() = 0;
+        virtual const std::filesystem::path& PictureFile() = 0;
+        virtual int VideoRotationAngle() = 0;
+        virtual bool VideoVerticallyMirrored() = 0;
+    };
+
     static const std::vector<CameraDevice>& Devices();
-    static void SetDevices(std::vector<CameraDevice> devices);
     // The device a generic query picks: the first one; nothing without a camera.
     static std::optional<CameraDevice> Current();
 
     // Frames between Start and the first picture; 0 starts at once.
     static int StartLatencyFrames();
-    static void SetStartLatencyFrames(int frames);
     // When set, starts fail with this error text; nothing means starts succeed.
     static const std::optional<std::string>& StartFailure();
-    static void SetStartFailure(std::optional<std::string> error);
-
     // The picture previews show; empty means a generated test pattern.
     static const std::filesystem::path& PictureFile();
-    static void SetPictureFile(const std::filesystem::path& path);
-
     static int VideoRotationAngle();
-    static void SetVideoRotationAngle(int degrees);
     static bool VideoVerticallyMirrored();
-    static void SetVideoVerticallyMirrored(bool mirrored);
 
     // Frame loop, platform-events step, once a frame: advances pending preview starts.
     static void Tick();
-
-    static void Reset();
 };
 
 }  // namespace engine

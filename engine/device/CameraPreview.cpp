@@ -1,6 +1,7 @@
 #include "engine/device/CameraPreview.h"
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/StaticState.h"
 
 #include <optional>
 #include <vector>
@@ -32,8 +33,8 @@ struct PendingStart {
 };
 
 std::vector<PendingStart>& PendingStarts() {
-    static std::vector<PendingStart> pending;
-    return pending;
+    static StaticState<std::vector<PendingStart>> pending;
+    return *pending;
 }
 
 std::shared_ptr<Texture2D> TestPattern() {
@@ -156,7 +157,5 @@ void CameraPreview::TickPendingStarts() {
     auto& pending = PendingStarts();
     pending.insert(pending.begin(), waiting.begin(), waiting.end());
 }
-
-void CameraPreview::ResetPendingStarts() { PendingStarts().clear(); }
 
 }  // namespace engine

@@ -45,7 +45,6 @@ public:
 
     // Called by CameraDevices.
     static void TickPendingStarts();
-    static void ResetPendingStarts();
 
     struct State;  // shared with pending starts, so a start outliving its preview is harmless
 

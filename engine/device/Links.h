@@ -1,23 +1,23 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
-// Opens outside links. Only mailto:, tel: and https: (scheme in any case) are accepted; the
-// link is recorded and written to the transcript, never handed to a shell. Anything else is
-// refused and not recorded.
+// Opens outside links. Only mailto:, tel: and https: (scheme in any case) are accepted and
+// handed on, never to a shell; anything else is refused. Handed to HeadlessLinks unless a test
+// puts a double in its place.
 class Links {
 public:
+    class Service {
+    public:
+        virtual ~Service() = default;
+        // Only accepted links arrive here.
+        virtual void Open(std::string_view url) = 0;
+    };
+
     static bool OpenURL(std::string_view url);
     static bool IsAllowed(std::string_view url);
-
-    // Accepted links, in order.
-    static const std::vector<std::string>& Opened();
-
-    static void Reset();
 };
 
 }  // namespace engine

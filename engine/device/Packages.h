@@ -22,17 +22,17 @@ struct PackageQueryResult {
     bool Failed() const { return status == Status::Failed; }
 };
 
-// Installed packages of the device, configured by tests and the driver.
+// The packages installed on the device. Answered by HeadlessPackages unless a test puts a
+// double in its place.
 class Packages {
 public:
+    class Service {
+    public:
+        virtual ~Service() = default;
+        virtual PackageQueryResult GetPackageInfo(std::string_view packageName) = 0;
+    };
+
     static PackageQueryResult GetPackageInfo(std::string_view packageName);
-
-    static void Install(std::string_view packageName, std::string_view versionName = "1.0");
-    static void Uninstall(std::string_view packageName);
-    // Queries for this package fail with `error` until it is installed or uninstalled again.
-    static void FailQueries(std::string_view packageName, std::string_view error);
-
-    static void Reset();
 };
 
 }  // namespace engine

@@ -6,21 +6,25 @@ enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, Land
 
 // The device screen in pixels. Turning between portrait and landscape swaps width and height
 // at once, so code reading the size right after an orientation change sees the new shape.
+// Answered by HeadlessScreen unless a test puts a double in its place.
 class Screen {
 public:
+    class Service {
+    public:
+        virtual ~Service() = default;
+        virtual int Width() = 0;
+        virtual int Height() = 0;
+        virtual float Dpi() = 0;
+        virtual ScreenOrientation Orientation() = 0;
+        virtual void SetOrientation(ScreenOrientation orientation) = 0;
+    };
+
     static int Width();
     static int Height();
-    // Ignored (with an engine log line) unless both are positive.
-    static void SetResolution(int width, int height);
-
     // 0 when unknown.
     static float Dpi();
-    static void SetDpi(float dpi);
-
     static ScreenOrientation Orientation();
     static void SetOrientation(ScreenOrientation orientation);
-
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/display/DisplayList.h"
 
+#include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -11,8 +12,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 
@@ -67,6 +70,22 @@ bool ScreenRectOf(const Camera& camera, const Bounds& b, Rect& out, float& depth
     return true;
 }
 
+// The sprite's picture and where the sprite lies in it.
+void SetSpriteTexture(const Sprite& sprite, DisplayItem& item) {
+    std::shared_ptr<const Texture2D> texture = sprite.Texture();
+    if (texture == nullptr || texture->IsEmpty()) return;
+    item.texture = texture;
+    const Rect r = sprite.TextureRect();
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    item.uvRect = r.width > 0 && r.height > 0 ? Rect(r.x / w, r.y / h, r.width / w, r.height / h) : Rect(0, 0, 1, 1);
+}
+
+// A UV rect read right to left or top to bottom.
+Rect Flipped(const Rect& uv, bool x, bool y) {
+    return Rect(x ? uv.XMax() : uv.x, y ? uv.YMax() : uv.y, x ? -uv.width : uv.width, y ? -uv.height : uv.height);
+}
+
 struct Drawn {
     DisplayItem item;
     int sortingLayer = 0;
@@ -93,7 +112,10 @@ void AddRenderers(std::vector<DisplayItem>& items) {
             d.item.color = RendererColor(*r);
             if (std::shared_ptr<Material> m = r->DrawnMaterial()) d.item.textureName = m->GetTexture("_MainTex").name;
             if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(r); sprite != nullptr && sprite->GetSprite()) {
-                d.item.textureName = sprite->GetSprite()->Name();
+                const Sprite& picture = *sprite->GetSprite();
+                d.item.textureName = picture.Name();
+                SetSpriteTexture(picture, d.item);
+                d.item.uvRect = Flipped(d.item.uvRect, sprite->FlipX(), sprite->FlipY());
             }
             d.sortingLayer = r->SortingLayerId();
             d.sortingOrder = r->SortingOrder();
@@ -110,52 +132,123 @@ void AddRenderers(std::vector<DisplayItem>& items) {
     }
 }
 
-// The filled part of a horizontally or vertically filled image.
-Rect FilledRect(const Image& image, Rect r) {
-    if (image.Type() != ImageType::Filled) return r;
+// The filled part of a horizontally or vertically filled image, and of its texture.
+void ApplyFill(const Image& image, DisplayItem& item) {
+    if (image.Type() != ImageType::Filled) return;
     const float f = image.FillAmount();
+    Rect& r = item.screenRect;
+    Rect& uv = item.uvRect;
+    const bool fromEnd = image.FillOrigin() == 1;
     if (image.GetFillMethod() == FillMethod::Horizontal) {
         const float w = r.width * f;
-        return image.FillOrigin() == 1 ? Rect(r.XMax() - w, r.y, w, r.height) : Rect(r.x, r.y, w, r.height);
-    }
-    if (image.GetFillMethod() == FillMethod::Vertical) {
+        const float uw = uv.width * f;
+        r = fromEnd ? Rect(r.XMax() - w, r.y, w, r.height) : Rect(r.x, r.y, w, r.height);
+        uv = fromEnd ? Rect(uv.XMax() - uw, uv.y, uw, uv.height) : Rect(uv.x, uv.y, uw, uv.height);
+    } else if (image.GetFillMethod() == FillMethod::Vertical) {
         const float h = r.height * f;
-        return image.FillOrigin() == 1 ? Rect(r.x, r.YMax() - h, r.width, h) : Rect(r.x, r.y, r.width, h);
+        const float uh = uv.height * f;
+        r = fromEnd ? Rect(r.x, r.YMax() - h, r.width, h) : Rect(r.x, r.y, r.width, h);
+        uv = fromEnd ? Rect(uv.x, uv.YMax() - uh, uv.width, uh) : Rect(uv.x, uv.y, uv.width, uh);
     }
-    return r;
+}
+
+// The centred part of the rect that keeps the sprite's aspect.
+Rect PreservedAspect(const Rect& r, Vector2 spriteSize) {
+    if (spriteSize.x <= 0 || spriteSize.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float aspect = spriteSize.x / spriteSize.y;
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        return Rect(r.x + (r.width - w) / 2, r.y, w, r.height);
+    }
+    const float h = r.width / aspect;
+    return Rect(r.x, r.y + (r.height - h) / 2, r.width, h);
+}
+
+// The screen area every enabled mask above the object (and on it) lets through.
+std::optional<Rect> MaskClip(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (const Transform* t = object.GetTransform(); t != nullptr; t = t->Parent()) {
+        const GameObject* o = t->GetGameObject();
+        const Mask* mask = o->GetComponent<Mask>();
+        const RectTransform* rect = RectTransform::Of(t);
+        if (mask == nullptr || !mask->Enabled() || rect == nullptr) continue;
+        const Rect r = rect->ScreenRect();
+        if (!clip) {
+            clip = r;
+            continue;
+        }
+        const float x0 = std::max(clip->XMin(), r.XMin());
+        const float y0 = std::max(clip->YMin(), r.YMin());
+        const float x1 = std::max(x0, std::min(clip->XMax(), r.XMax()));
+        const float y1 = std::max(y0, std::min(clip->YMax(), r.YMax()));
+        clip = Rect::MinMaxRect(x0, y0, x1, y1);
+    }
+    return clip;
+}
+
+bool IsBoldFont(const std::string& name) {
+    for (const char* weight : {"Bold", "Black", "Heavy"}) {
+        if (name.find(weight) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// A text's settings in screen pixels: its sizes scaled as its rect is on screen.
+DisplayText TextOf(const Text& text, const RectTransform& rect) {
+    DisplayText t;
+    t.text = text.DisplayedText();
+    if (text.GetFont()) t.fontName = text.GetFont()->Name();
+    t.bold = IsBoldFont(t.fontName) || text.GetFontStyle() == FontStyle::Bold ||
+             text.GetFontStyle() == FontStyle::BoldAndItalic;
+    const float localHeight = rect.GetRect().height;
+    const float scale = localHeight > 0 ? rect.ScreenRect().height / localHeight : 1;
+    t.size = text.FontSize() * scale;
+    t.autoSize = text.EnableAutoSizing();
+    t.minSize = text.FontSizeMin() * scale;
+    t.maxSize = text.FontSizeMax() * scale;
+    t.lineSpacing = text.LineSpacing();
+    t.alignment = text.Alignment();
+    return t;
 }
 
 void AddGraphics(std::vector<DisplayItem>& items) {
     for (Graphic* g : Graphic::DrawOrder()) {
-        if (dynamic_cast<const Text*>(g) != nullptr) continue;
         const RectTransform* rect = g->GetRectTransform();
         if (rect == nullptr) continue;
+        GameObject* object = g->GetGameObject();
+        const Mask* ownMask = object->GetComponent<Mask>();
+        if (ownMask != nullptr && ownMask->Enabled() && !ownMask->ShowMaskGraphic()) continue;
         DisplayItem item;
         item.kind = DisplayItem::Kind::Graphic;
-        GameObject* object = g->GetGameObject();
         item.path = PathOf(*object);
         item.object = Ref<GameObject>(object);
         item.screenRect = rect->ScreenRect();
+        item.clip = MaskClip(*object);
         Color c = g->GetColor();
         if (std::shared_ptr<Material> m = g->GetMaterial()) c = c * m->MainColor();
         c.a *= CanvasGroup::EffectiveAlpha(*object);
         item.color = c;
-        if (const auto* image = dynamic_cast<const Image*>(g)) {
-            item.screenRect = FilledRect(*image, item.screenRect);
-            if (image->GetSprite()) item.textureName = image->GetSprite()->Name();
+        if (const auto* text = dynamic_cast<const Text*>(g)) {
+            item.kind = DisplayItem::Kind::Text;
+            item.text = TextOf(*text, *rect);
+            if (item.text.text.empty()) continue;
+        } else if (const auto* image = dynamic_cast<const Image*>(g)) {
+            if (const std::shared_ptr<Sprite>& sprite = image->GetSprite()) {
+                item.textureName = sprite->Name();
+                SetSpriteTexture(*sprite, item);
+                if (image->PreserveAspect()) item.screenRect = PreservedAspect(item.screenRect, sprite->Size());
+            }
+            ApplyFill(*image, item);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
             item.texture = raw->GetTexture();
             item.uvRect = raw->UvRect();
             if (item.texture) item.textureName = item.texture->Name();
+        } else if (const auto* skeleton = dynamic_cast<const skeletal::SkeletonGraphic*>(g)) {
+            if (skeleton->GetSkeletonDataAsset()) item.textureName = skeleton->GetSkeletonDataAsset()->Name();
         }
         if (item.screenRect.width <= 0 || item.screenRect.height <= 0) continue;
         items.push_back(std::move(item));
     }
-}
-
-uint8_t Blend(uint8_t dst, float src, float alpha) {
-    const float v = src * 255.0f * alpha + dst * (1 - alpha);
-    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
 }
 
 }  // namespace
@@ -175,48 +268,6 @@ Color DisplayList::ClearColor() {
     Color c = (*first)->BackgroundColor();
     c.a = 1;
     return c;
-}
-
-Texture2D DisplayList::Compose(const std::vector<DisplayItem>& items, int width, int height, Color clear) {
-    const Color32 c = Color32::FromColor(clear);
-    Texture2D picture(std::max(width, 0), std::max(height, 0), Texture2D::Pixel{c.r, c.g, c.b, c.a});
-    for (const DisplayItem& item : items) {
-        const int x0 = std::max(0, static_cast<int>(std::floor(item.screenRect.XMin())));
-        const int y0 = std::max(0, static_cast<int>(std::floor(item.screenRect.YMin())));
-        const int x1 = std::min(width, static_cast<int>(std::ceil(item.screenRect.XMax())));
-        const int y1 = std::min(height, static_cast<int>(std::ceil(item.screenRect.YMax())));
-        if (x1 <= x0 || y1 <= y0) continue;
-        const Texture2D* texture = item.texture != nullptr && !item.texture->IsEmpty() ? item.texture.get() : nullptr;
-        const float u0 = item.uvRect.x;
-        const float v0 = item.uvRect.y;
-        const float uSpan = item.uvRect.width;
-        const float vSpan = item.uvRect.height;
-        for (int y = y0; y < y1; ++y) {
-            for (int x = x0; x < x1; ++x) {
-                Color src = item.color;
-                if (texture != nullptr) {
-                    const float u = u0 + uSpan * ((x + 0.5f - item.screenRect.x) / item.screenRect.width);
-                    const float v = v0 + vSpan * ((y + 0.5f - item.screenRect.y) / item.screenRect.height);
-                    // Outside 0..1 the texture repeats, as UV rects past its edge show.
-                    const float uw = u - std::floor(u);
-                    const float vw = v - std::floor(v);
-                    const int tx = std::clamp(static_cast<int>(uw * texture->Width()), 0, texture->Width() - 1);
-                    const int ty = std::clamp(static_cast<int>(vw * texture->Height()), 0, texture->Height() - 1);
-                    const Texture2D::Pixel p = texture->GetPixel(tx, ty);
-                    src = src * Color(p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f);
-                }
-                const float a = std::clamp(src.a, 0.0f, 1.0f);
-                if (a <= 0) continue;
-                Texture2D::Pixel d = picture.GetPixel(x, y);
-                d.r = Blend(d.r, std::clamp(src.r, 0.0f, 1.0f), a);
-                d.g = Blend(d.g, std::clamp(src.g, 0.0f, 1.0f), a);
-                d.b = Blend(d.b, std::clamp(src.b, 0.0f, 1.0f), a);
-                d.a = static_cast<uint8_t>(std::clamp(std::lround((a + (d.a / 255.0f) * (1 - a)) * 255.0f), 0L, 255L));
-                picture.SetPixel(x, y, d);
-            }
-        }
-    }
-    return picture;
 }
 
 }  // namespace engine

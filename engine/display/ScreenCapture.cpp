@@ -1,10 +1,10 @@
 #include "engine/display/ScreenCapture.h"
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/device/Gallery.h"
-#include "engine/device/Screen.h"
-#include "engine/display/DisplayList.h"
+#include "engine/display/ScreenComposer.h"
 #include "engine/log/Debug.h"
 
 #include <fmt/format.h>
@@ -32,14 +32,14 @@ struct CaptureState {
     int nextId = 1;
     std::vector<Pending> pending;
     std::optional<ScreenCapture::FailAt> injected;
-    Event<int, std::shared_ptr<Texture2D>> captured;
-    Event<int, const std::string&> saved;
-    Event<int, const std::string&> failed;
+    Event<ScreenCapture, int, std::shared_ptr<Texture2D>> captured;
+    Event<ScreenCapture, int, const std::string&> saved;
+    Event<ScreenCapture, int, const std::string&> failed;
 };
 
 CaptureState& C() {
-    static CaptureState state;
-    return state;
+    static StaticState<CaptureState> state;
+    return *state;
 }
 
 Pending* Find(int id) {
@@ -72,13 +72,13 @@ std::shared_ptr<Texture2D> Crop(const Texture2D& screen, const Rect& area) {
     return picture;
 }
 
-void Fail(int id, const std::string& reason) {
+}  // namespace
+
+void ScreenCapture::Fail(int id, const std::string& reason) {
     Debug::EngineLog(fmt::format("ScreenCapture: request {} failed: {}", id, reason));
     Remove(id);
     C().failed.Invoke(id, reason);
 }
-
-}  // namespace
 
 int ScreenCapture::Request(const ScreenshotRequest& request) {
     auto& c = C();
@@ -91,9 +91,9 @@ int ScreenCapture::Request(const ScreenshotRequest& request) {
     return c.pending.back().id;
 }
 
-Event<int, std::shared_ptr<Texture2D>>& ScreenCapture::Captured() { return C().captured; }
-Event<int, const std::string&>& ScreenCapture::Saved() { return C().saved; }
-Event<int, const std::string&>& ScreenCapture::Failed() { return C().failed; }
+Event<ScreenCapture, int, std::shared_ptr<Texture2D>>& ScreenCapture::Captured() { return C().captured; }
+Event<ScreenCapture, int, const std::string&>& ScreenCapture::Saved() { return C().saved; }
+Event<ScreenCapture, int, const std::string&>& ScreenCapture::Failed() { return C().failed; }
 
 void ScreenCapture::InjectFailure(FailAt stage) { C().injected = stage; }
 
@@ -105,8 +105,7 @@ void ScreenCapture::ComposePending() {
                                  [](const Pending& p) { return p.stage == Stage::Requested; });
     if (!any) return;
     // One picture of the screen serves every request of this frame.
-    const Texture2D screen =
-        DisplayList::Compose(DisplayList::Build(), Screen::Width(), Screen::Height(), DisplayList::ClearColor());
+    const Texture2D screen = ScreenComposer::ComposeScreen();
     for (Pending& p : c.pending) {
         if (p.stage != Stage::Requested) continue;
         p.picture = Crop(screen, p.request.area);
@@ -155,7 +154,5 @@ void ScreenCapture::DeliverResults() {
         }
     }
 }
-
-void ScreenCapture::ResetForTests() { C() = CaptureState{}; }
 
 }  // namespace engine

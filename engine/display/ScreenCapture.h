@@ -35,11 +35,11 @@ public:
     // The whole screen, not saved.
     static int CaptureScreenshotAsTexture() { return Request({}); }
 
-    static Event<int, std::shared_ptr<Texture2D>>& Captured();
+    static Event<ScreenCapture, int, std::shared_ptr<Texture2D>>& Captured();
     // The saved file's path.
-    static Event<int, const std::string&>& Saved();
+    static Event<ScreenCapture, int, const std::string&>& Saved();
     // Why it failed.
-    static Event<int, const std::string&>& Failed();
+    static Event<ScreenCapture, int, const std::string&>& Failed();
 
     // Tests: the next request fails at that stage.
     static void InjectFailure(FailAt stage);
@@ -50,7 +50,8 @@ public:
     // Frame step 2: reports (and saves) what is due.
     static void DeliverResults();
 
-    static void ResetForTests();
+private:
+    static void Fail(int id, const std::string& reason);
 };
 
 }  // namespace engine

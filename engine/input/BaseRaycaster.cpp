@@ -1,13 +1,14 @@
 #include "engine/input/BaseRaycaster.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
 
 EnabledList<BaseRaycaster>& List() {
-    static EnabledList<BaseRaycaster> list;
-    return list;
+    static StaticState<EnabledList<BaseRaycaster>> list;
+    return *list;
 }
 
 }  // namespace
@@ -21,7 +22,5 @@ const std::vector<BaseRaycaster*>& BaseRaycaster::Enabled() {
     live = List().Live();
     return live;
 }
-
-void BaseRaycaster::ResetForTests() { List().Clear(); }
 
 }  // namespace engine

@@ -33,7 +33,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     static const std::vector<BaseRaycaster*>& Enabled();
-    static void ResetForTests();
 };
 
 }  // namespace engine

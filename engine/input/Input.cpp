@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 
@@ -34,8 +35,8 @@ struct InputState {
 };
 
 InputState& S() {
-    static InputState state;
-    return state;
+    static StaticState<InputState> state;
+    return *state;
 }
 
 Touch* FindTouch(int id) {
@@ -180,7 +181,5 @@ void Input::BeginFrame() {
     s.scrollQueued = Vector2::Zero();
     UpdatePrimary();
 }
-
-void Input::ResetForTests() { S() = InputState{}; }
 
 }  // namespace engine

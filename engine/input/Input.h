@@ -55,7 +55,6 @@ public:
     // Frame step 2, before EventSystem::ProcessFrame. Once per frame: a call between frames
     // (a test delivering input ahead of the loop) counts for the next frame.
     static void BeginFrame();
-    static void ResetForTests();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/net/CurlTransport.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/net/WebUrl.h"
@@ -58,8 +59,8 @@ void RetireUncleanConnection(CURL* easy) {
 }
 
 std::filesystem::path& CaFileSetting() {
-    static std::filesystem::path file;
-    return file;
+    static StaticState<std::filesystem::path> file;
+    return *file;
 }
 
 }  // namespace

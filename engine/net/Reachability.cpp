@@ -1,17 +1,18 @@
 #include "engine/net/Reachability.h"
 
+#include "engine/core/StaticState.h"
+
 namespace engine {
 namespace {
 
 NetworkReachability& State() {
-    static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
-    return reachability;
+    static StaticState<NetworkReachability> reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
+    return *reachability;
 }
 
 }  // namespace
 
 NetworkReachability Reachability::Current() { return State(); }
 void Reachability::Set(NetworkReachability reachability) { State() = reachability; }
-void Reachability::Reset() { State() = NetworkReachability::ReachableViaLocalAreaNetwork; }
 
 }  // namespace engine

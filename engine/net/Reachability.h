@@ -12,9 +12,6 @@ public:
     static NetworkReachability Current();
     static void Set(NetworkReachability reachability);
     static bool IsReachable() { return Current() != NetworkReachability::NotReachable; }
-
-    // Test side: back to the start value (local area network).
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/net/WebRequest.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/log/Transcript.h"
 #include "engine/net/CurlTransport.h"
@@ -11,21 +12,34 @@
 #include <map>
 
 namespace engine {
-namespace {
 
-struct WebState {
+struct WebTransfers {
     std::unique_ptr<WebTransport> transport;
     // Keyed by id, so completion follows send order; holds fire-and-forget requests alive.
     std::map<uint64_t, std::shared_ptr<WebRequest>> pending;
     uint64_t nextId = 1;
     double waitBound = 0;
+
+    // Drops every pending request without completing it, the transport, and a wait bound that
+    // was set; ids go on counting, so a request held across the reset matches no later one.
+    static void Reset(WebTransfers& state) {
+        for (auto& [id, request] : state.pending) {
+            if (request->m_inTransport && state.transport) state.transport->Cancel(id);
+            request->m_inTransport = false;
+        }
+        state.pending.clear();
+        state.transport.reset();
+        state.waitBound = 0;
+    }
 };
 
+namespace {
+
 // Never destroyed: at exit the TLS library may already be cleaned up, and closing cached
-// connections after that would crash. Tests and shutdown call Reset instead.
-WebState& State() {
-    static WebState* state = new WebState;
-    return *state;
+// connections after that would crash. Each reset lets the transport go instead.
+WebTransfers& State() {
+    static auto* state = new StaticState<WebTransfers>(&WebTransfers::Reset);
+    return **state;
 }
 
 WebTransport& Transport() {
@@ -251,17 +265,6 @@ void WebRequest::SetTransport(std::unique_ptr<WebTransport> transport) {
 }
 
 void WebRequest::SetFrameWaitBound(double seconds) { State().waitBound = seconds; }
-
-void WebRequest::Reset() {
-    auto& state = State();
-    for (auto& [id, request] : state.pending) {
-        if (request->m_inTransport && state.transport) state.transport->Cancel(id);
-        request->m_inTransport = false;
-    }
-    state.pending.clear();
-    state.transport.reset();
-    state.waitBound = 0;
-}
 
 size_t WebRequest::PendingCount() { return State().pending.size(); }
 

@@ -84,9 +84,6 @@ public:
     // The longest real time one pump waits for transfers; zero or less: the frame's own
     // duration (the unscaled frame time). Set from the platform settings at boot.
     static void SetFrameWaitBound(double seconds);
-    // Test side: drops every pending request without completing it, the transport, and a
-    // wait bound that was set.
-    static void Reset();
     static size_t PendingCount();
 
     // Percent-encodes everything but RFC 3986 unreserved characters.
@@ -95,6 +92,8 @@ public:
     static std::string CheckUrl(std::string_view url);
 
 private:
+    friend struct WebTransfers;
+
     WebRequest(WebMethod method, std::string url);
     void Finish(long status, std::string error);
     bool Receive(std::string_view bytes);

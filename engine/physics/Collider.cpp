@@ -1,14 +1,15 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/core/StaticState.h"
 #include "engine/scene/FieldSetter.h"
 
 namespace engine {
 namespace {
 
 EnabledList<Collider>& Registry() {
-    static EnabledList<Collider> list;
-    return list;
+    static StaticState<EnabledList<Collider>> list;
+    return *list;
 }
 
 }  // namespace
@@ -22,7 +23,5 @@ void Collider::OnEnable() { Registry().Add(this); }
 void Collider::OnDisable() { Registry().Remove(this); }
 
 std::vector<Collider*> Collider::ActiveColliders() { return Registry().Live(); }
-
-void Collider::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

@@ -30,7 +30,6 @@ public:
 
     // Colliders taking part in queries, in the order they were enabled.
     static std::vector<Collider*> ActiveColliders();
-    static void ResetForTests();
 
 private:
     bool m_isTrigger = false;

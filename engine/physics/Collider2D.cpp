@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/FieldSetter.h"
 
@@ -11,8 +12,8 @@ namespace engine {
 namespace {
 
 EnabledList<Collider2D>& Registry() {
-    static EnabledList<Collider2D> list;
-    return list;
+    static StaticState<EnabledList<Collider2D>> list;
+    return *list;
 }
 
 constexpr float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
@@ -110,7 +111,5 @@ void Collider2D::OnEnable() { Registry().Add(this); }
 void Collider2D::OnDisable() { Registry().Remove(this); }
 
 std::vector<Collider2D*> Collider2D::ActiveColliders() { return Registry().Live(); }
-
-void Collider2D::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

@@ -39,7 +39,6 @@ public:
 
     // Colliders taking part in queries, in the order they were enabled.
     static std::vector<Collider2D*> ActiveColliders();
-    static void ResetForTests();
 
 protected:
     Collider2D() = default;

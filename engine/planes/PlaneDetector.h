@@ -8,6 +8,7 @@
 namespace engine {
 
 class DetectedPlane;
+class HeadlessPlaneSession;
 
 // One change of the session's planes, raised in frame step 2. Removed planes' objects are
 // destroyed right after the change is raised.
@@ -24,10 +25,11 @@ class PlaneDetector : public Component {
 public:
     PlaneDetector();
 
-    Event<const PlanesChangedArgs&>& PlanesChanged() { return m_planesChanged; }
+    // Raised by the plane session.
+    Event<HeadlessPlaneSession, const PlanesChangedArgs&>& PlanesChanged() { return m_planesChanged; }
 
 private:
-    Event<const PlanesChangedArgs&> m_planesChanged;
+    Event<HeadlessPlaneSession, const PlanesChangedArgs&> m_planesChanged;
 };
 
 }  // namespace engine

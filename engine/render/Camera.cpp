@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
@@ -13,8 +14,8 @@ namespace engine {
 namespace {
 
 EnabledList<Camera>& Registry() {
-    static EnabledList<Camera> list;
-    return list;
+    static StaticState<EnabledList<Camera>> list;
+    return *list;
 }
 
 // Keeps the divide finite for points on the camera plane.
@@ -157,7 +158,5 @@ Camera* Camera::Main() {
     }
     return nullptr;
 }
-
-void Camera::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

@@ -106,7 +106,6 @@ public:
     static Camera* Main();
     // Enabled cameras on active objects, in creation order.
     static std::vector<Camera*> AllCameras();
-    static void ResetForTests();
 
 private:
     bool m_orthographic = false;

@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraPostEffect.h"
 
@@ -18,8 +19,8 @@ struct GraphicsState {
 };
 
 GraphicsState& G() {
-    static GraphicsState state;
-    return state;
+    static StaticState<GraphicsState> state;
+    return *state;
 }
 
 }  // namespace
@@ -73,7 +74,5 @@ void Graphics::RenderFrame() {
 }
 
 int64_t Graphics::FramesRendered() { return G().frames; }
-
-void Graphics::ResetForTests() { G() = GraphicsState{}; }
 
 }  // namespace engine

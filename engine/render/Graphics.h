@@ -35,8 +35,6 @@ public:
     // creation order). Screenshots are composed after it.
     static void RenderFrame();
     static int64_t FramesRendered();
-
-    static void ResetForTests();
 };
 
 }  // namespace engine

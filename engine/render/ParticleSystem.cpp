@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/EnabledList.h"
+#include "engine/core/StaticState.h"
 #include "engine/scene/FieldSetter.h"
 
 #include <cmath>
@@ -10,8 +11,8 @@ namespace engine {
 namespace {
 
 EnabledList<ParticleSystem>& Registry() {
-    static EnabledList<ParticleSystem> list;
-    return list;
+    static StaticState<EnabledList<ParticleSystem>> list;
+    return *list;
 }
 
 template <class F>
@@ -108,7 +109,5 @@ void ParticleSystem::AdvanceAll(float deltaTime) {
         }
     }
 }
-
-void ParticleSystem::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

@@ -55,7 +55,6 @@ public:
     // Frame step 6: advances playing systems by the scaled frame time. A system that does
     // not loop stops at the end of its duration.
     static void AdvanceAll(float deltaTime);
-    static void ResetForTests();
 
 private:
     enum class State { Stopped, Playing, Paused };

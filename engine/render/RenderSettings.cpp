@@ -1,6 +1,7 @@
 #include "engine/render/RenderSettings.h"
 
 #include "engine/assets/Material.h"
+#include "engine/core/StaticState.h"
 
 namespace engine {
 namespace {
@@ -19,8 +20,8 @@ struct Settings {
 };
 
 Settings& S() {
-    static Settings settings;
-    return settings;
+    static StaticState<Settings> settings;
+    return *settings;
 }
 
 }  // namespace
@@ -47,7 +48,5 @@ void RenderSettings::SetAmbientIntensity(float intensity) { S().ambientIntensity
 
 std::shared_ptr<Material> RenderSettings::Skybox() { return S().skybox; }
 void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { S().skybox = std::move(material); }
-
-void RenderSettings::ResetForTests() { S() = Settings{}; }
 
 }  // namespace engine

@@ -36,8 +36,6 @@ public:
 
     static std::shared_ptr<Material> Skybox();
     static void SetSkybox(std::shared_ptr<Material> material);
-
-    static void ResetForTests();
 };
 
 }  // namespace engine

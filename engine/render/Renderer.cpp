@@ -3,6 +3,7 @@
 #include "engine/assets/Material.h"
 #include "engine/core/EnabledList.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/FieldSetter.h"
@@ -14,8 +15,8 @@ namespace engine {
 namespace {
 
 EnabledList<Renderer>& Registry() {
-    static EnabledList<Renderer> list;
-    return list;
+    static StaticState<EnabledList<Renderer>> list;
+    return *list;
 }
 
 }  // namespace
@@ -116,7 +117,5 @@ void Renderer::OnEnable() { Registry().Add(this); }
 void Renderer::OnDisable() { Registry().Remove(this); }
 
 std::vector<Renderer*> Renderer::ActiveRenderers() { return Registry().Live(); }
-
-void Renderer::ResetForTests() { Registry().Clear(); }
 
 }  // namespace engine

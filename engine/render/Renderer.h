@@ -53,7 +53,6 @@ public:
 
     // Renderers that draw: enabled and on active objects, in the order they were enabled.
     static std::vector<Renderer*> ActiveRenderers();
-    static void ResetForTests();
 
 protected:
     Renderer() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/log/Debug.h"
+#include "engine/text/Utf8Text.h"
 
 #include <fmt/format.h>
 
@@ -75,35 +76,6 @@ fs::path FindSystemFont(const fs::path& fileName) {
     return {};
 }
 
-// Malformed sequences are skipped, so broken text still draws the rest.
-std::vector<char32_t> DecodeUtf8(std::string_view s) {
-    std::vector<char32_t> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        const size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > s.size()) {
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? c : c & (0x7F >> length);
-        bool ok = true;
-        for (size_t k = 1; k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(s[i + k]);
-            ok = ok && (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += length;
-    }
-    return out;
-}
-
 // Straight-alpha "over".
 void BlendPixel(Texture2D& target, int x, int y, Color32 colour, float coverage) {
     const float a = coverage * (colour.a / 255.0f);
@@ -157,7 +129,7 @@ template <typename Visit>
 float TextRasterizer::Layout(std::string_view utf8, float scale, Visit&& visit) const {
     float pen = 0;
     int previous = 0;
-    for (char32_t cp : DecodeUtf8(utf8)) {
+    for (char32_t cp : Utf8Text::Decode(utf8)) {
         const int glyph = stbtt_FindGlyphIndex(&m_font->info, static_cast<int>(cp));
         if (previous != 0) pen += scale * static_cast<float>(stbtt_GetGlyphKernAdvance(&m_font->info, previous, glyph));
         visit(glyph, pen);

@@ -1,42 +1,25 @@
 #include "engine/runtime/Application.h"
 
-#include "engine/analytics/AnalyticsClient.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/skeletal/SkeletalSystem.h"
-#include "engine/assets/Shader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/CameraDevices.h"
-#include "engine/device/DeviceInfo.h"
-#include "engine/device/Links.h"
-#include "engine/device/Packages.h"
-#include "engine/device/Permissions.h"
-#include "engine/device/Screen.h"
 #include "engine/display/ScreenCapture.h"
-#include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
-#include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/planes/PlaneSession.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/AtomicFile.h"
-#include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tracking/TrackingKit.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
 
 namespace engine {
 namespace {
@@ -47,8 +30,8 @@ struct AppState {
 };
 
 AppState& A() {
-    static AppState state;
-    return state;
+    static StaticState<AppState> state;
+    return *state;
 }
 
 void Enter(FramePhase phase) { Time::EnterPhase(phase); }
@@ -142,45 +125,5 @@ void Application::Resume() {
 bool Application::IsPaused() { return A().paused; }
 
 void Application::AdvanceBackgroundTime(double seconds) { Time::AdvanceRealTime(seconds); }
-
-
-void Application::ResetForTests() {
-    SceneManager::ResetForTests();
-    World::Reset();
-    Time::Reset();
-    A() = AppState{};
-    Resources::ResetForTests();
-    Input::ResetForTests();
-    BaseRaycaster::ResetForTests();
-    EventSystem::ResetForTests();
-    Canvas::ResetForTests();
-    Graphic::ResetForTests();
-    AnimationSystem::ResetForTests();
-    skeletal::SkeletalSystem::ResetForTests();
-    AudioSystem::ResetForTests();
-    TrackingKit::ResetForTests();
-    PlaneSession::ResetForTests();
-    Camera::ResetForTests();
-    Renderer::ResetForTests();
-    Collider::ResetForTests();
-    Collider2D::ResetForTests();
-    ParticleSystem::ResetForTests();
-    Graphics::ResetForTests();
-    ScreenCapture::ResetForTests();
-    Shader::ResetForTests();
-    RenderSettings::ResetForTests();
-    WebRequest::Reset();
-    Reachability::Reset();
-    CameraDevices::Reset();
-    Prefs::Reset();
-    AtomicFile::Reset();
-    Paths::Reset();
-    Permissions::Reset();
-    Screen::Reset();
-    DeviceInfo::Reset();
-    Packages::Reset();
-    Links::Reset();
-    AnalyticsClient::Reset();
-}
 
 }  // namespace engine

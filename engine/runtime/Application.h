@@ -22,9 +22,6 @@ public:
     static bool IsPaused();
     // Real time passing while in the background; refused like a frame length.
     static void AdvanceBackgroundTime(double seconds);
-
-    // Tears every engine service down to its fresh state (tests replay launches with it).
-    static void ResetForTests();
 };
 
 }  // namespace engine

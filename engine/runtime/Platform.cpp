@@ -2,18 +2,19 @@
 
 #include "engine/analytics/AnalyticsClient.h"
 #include "engine/core/Random.h"
+#include "engine/core/StaticResets.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/device/DeviceInfo.h"
-#include "engine/device/Packages.h"
-#include "engine/device/Permissions.h"
-#include "engine/device/Screen.h"
+#include "engine/device/HeadlessDeviceInfo.h"
+#include "engine/device/HeadlessPackages.h"
+#include "engine/device/HeadlessPermissions.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/log/Debug.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
-#include "engine/planes/PlaneSession.h"
-#include "engine/runtime/Application.h"
+#include "engine/planes/HeadlessPlaneSession.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
@@ -22,15 +23,15 @@ namespace engine {
 namespace {
 
 PlatformSettings& Current() {
-    static PlatformSettings settings;
-    return settings;
+    static StaticState<PlatformSettings> settings;
+    return *settings;
 }
 
 }  // namespace
 
 void Platform::Boot(const PlatformSettings& settings) {
+    StaticResets::ResetAll();
     Current() = settings;
-    Application::ResetForTests();
 
     Paths::SetPersistentDataPath(settings.persistentDataPath);
     if (!settings.contentRoot.empty()) Paths::SetContentRoot(settings.contentRoot);
@@ -40,22 +41,23 @@ void Platform::Boot(const PlatformSettings& settings) {
     Random::InitState(settings.seed);
     Guid::InitState(0x9E3779B97F4A7C15ull ^ settings.seed);
 
-    Screen::SetResolution(settings.screenWidth, settings.screenHeight);
+    HeadlessScreen::Device().SetResolution(settings.screenWidth, settings.screenHeight);
     PermissionMode permission = PermissionMode::Granted;
-    if (!Permissions::ParseMode(settings.cameraPermission, permission)) {
+    if (!HeadlessPermissions::ParseMode(settings.cameraPermission, permission)) {
         Debug::LogWarning("Unknown camera permission mode '" + settings.cameraPermission + "', using granted");
     }
-    Permissions::SetMode(permission);
-    DeviceInfo::SetAppVersion(settings.appVersion);
-    DeviceInfo::SetDeviceName(settings.deviceName);
-    DeviceInfo::SetDeviceModel(settings.deviceModel);
-    DeviceInfo::SetFreeDiskSpaceOverride(settings.freeDiskSpaceMB);
-    if (!PlaneSession::SetSupport(settings.planeAr)) {
+    HeadlessPermissions::Device().SetMode(permission);
+    HeadlessDeviceInfo& device = HeadlessDeviceInfo::Device();
+    device.SetAppVersion(settings.appVersion);
+    device.SetDeviceName(settings.deviceName);
+    device.SetDeviceModel(settings.deviceModel);
+    device.SetFreeDiskSpaceOverride(settings.freeDiskSpaceMB);
+    if (!HeadlessPlaneSession::Device().SetSupport(settings.planeAr)) {
         Debug::LogWarning("Unknown plane AR mode '" + settings.planeAr + "', using supported");
     }
     // The platform AR service counts as installed only where the device supports it as is;
     // an accepted install adds it later.
-    if (settings.planeAr == "supported") Packages::Install(PlaneSession::kServicePackage);
+    if (settings.planeAr == "supported") HeadlessPackages::Device().Install(PlaneSession::kServicePackage);
     AnalyticsClient::SetInitializationFrame(settings.analyticsReadyFrame);
     Reachability::Set(settings.offline ? NetworkReachability::NotReachable
                                        : NetworkReachability::ReachableViaLocalAreaNetwork);

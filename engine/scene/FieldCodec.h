@@ -291,9 +291,9 @@ struct FieldCodec<std::shared_ptr<T>> {
 // The method is looked up on the registered type and its bases and must take the kind of
 // "arg" given; without "arg", a method taking the event's own value receives it. The list
 // replaces calls bound earlier (a nested template's overrides replace its bindings).
-template <class... Args>
-struct FieldCodec<ActionEvent<Args...>> {
-    static bool Read(const Json& value, ActionEvent<Args...>& out, LoadContext& context) {
+template <class Owner, class... Args>
+struct FieldCodec<ActionEvent<Owner, Args...>> {
+    static bool Read(const Json& value, ActionEvent<Owner, Args...>& out, LoadContext& context) {
         if (!value.is_array()) {
             context.Error("expected a list of bindings, got " + codec_detail::KindOf(value));
             return false;
@@ -310,7 +310,7 @@ struct FieldCodec<ActionEvent<Args...>> {
             }
         }
         if (!ok) return false;
-        out = ActionEvent<Args...>();
+        out = ActionEvent<Owner, Args...>();
         for (auto& binding : bindings) {
             Ref<Component> target(binding.target);
             auto call = binding.method->call;

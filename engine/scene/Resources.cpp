@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/Paths.h"
@@ -31,8 +32,8 @@ struct ResourcesState {
 };
 
 ResourcesState& R() {
-    static ResourcesState state;
-    return state;
+    static StaticState<ResourcesState> state;
+    return *state;
 }
 
 fs::path ResourcesRoot() { return Paths::ContentRoot() / "resources"; }
@@ -234,14 +235,6 @@ void Resources::AddProvider(std::shared_ptr<ResourceProvider> provider) {
 void Resources::RemoveProvider(const std::shared_ptr<ResourceProvider>& provider) {
     std::erase(R().providers, provider);
     R().cache.clear();
-}
-
-void Resources::ResetForTests() {
-    auto& state = R();
-    state.cache.clear();
-    state.providers.clear();
-    state.pending.clear();
-    state.releaseCalls = 0;
 }
 
 }  // namespace engine

@@ -67,8 +67,6 @@ public:
     // the built-in content, the path read for any other root (a --content copy).
     static std::string DescribeContentFile(const std::string& relative);
 
-    static void ResetForTests();
-
 private:
     using Factory = std::shared_ptr<Asset> (*)(const std::string& path, const std::string& bytes, std::string& error);
 

@@ -3,6 +3,8 @@
 #include "engine/core/JsonSyntax.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticReset.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -19,10 +21,13 @@
 
 namespace engine {
 
-Event<Scene*, LoadSceneMode> SceneManager::sceneLoaded;
-Event<const std::string&> SceneManager::sceneUnloaded;
+Event<SceneManager, Scene*, LoadSceneMode> SceneManager::sceneLoaded;
+Event<SceneManager, const std::string&> SceneManager::sceneUnloaded;
 
 namespace {
+
+const StaticReset kSceneLoaded(SceneManager::sceneLoaded);
+const StaticReset kSceneUnloaded(SceneManager::sceneUnloaded);
 
 struct SceneManagerState {
     std::deque<SceneOperationPtr> queue;
@@ -31,8 +36,8 @@ struct SceneManagerState {
 };
 
 SceneManagerState& S() {
-    static SceneManagerState state;
-    return state;
+    static StaticState<SceneManagerState> state;
+    return *state;
 }
 
 const char* ModeName(LoadSceneMode mode) { return mode == LoadSceneMode::Single ? "single" : "additive"; }
@@ -89,7 +94,16 @@ bool ReadSceneDocument(const std::string& name, Json& document, std::string& err
     return true;
 }
 
-void RunLoad(const SceneOperationPtr& operation) {
+Scene* OldestLoaded(const std::string& name) {
+    for (Scene* scene : World::LoadedScenes()) {
+        if (scene->Name() == name) return scene;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void SceneManager::RunLoad(const SceneOperationPtr& operation) {
     const std::string& name = operation->SceneName();
     Json document;
     std::string error;
@@ -117,7 +131,7 @@ void RunLoad(const SceneOperationPtr& operation) {
             replaced.push_back(old->Name());
             World::TearDownScene(old);
         }
-        for (const std::string& old : replaced) SceneManager::sceneUnloaded.Invoke(old);
+        for (const std::string& old : replaced) sceneUnloaded.Invoke(old);
     }
     if (!TemplateBuilder::BuildScene(document, SceneFile(name), *scene)) {
         World::TearDownScene(scene);
@@ -126,18 +140,11 @@ void RunLoad(const SceneOperationPtr& operation) {
         return;
     }
     Transcript::Write(std::string("scene load ") + name + " " + ModeName(operation->Mode()));
-    if (IsLoadedScene(scene)) SceneManager::sceneLoaded.Invoke(scene, operation->Mode());
+    if (IsLoadedScene(scene)) sceneLoaded.Invoke(scene, operation->Mode());
     Finish(operation);
 }
 
-Scene* OldestLoaded(const std::string& name) {
-    for (Scene* scene : World::LoadedScenes()) {
-        if (scene->Name() == name) return scene;
-    }
-    return nullptr;
-}
-
-void RunUnload(const SceneOperationPtr& operation) {
+void SceneManager::RunUnload(const SceneOperationPtr& operation) {
     const std::string& name = operation->SceneName();
     Scene* scene = OldestLoaded(name);
     if (scene == nullptr) {
@@ -150,9 +157,11 @@ void RunUnload(const SceneOperationPtr& operation) {
     if (wasActive) {
         if (Scene* active = World::ActiveScene()) Transcript::Write("scene active " + active->Name());
     }
-    SceneManager::sceneUnloaded.Invoke(name);
+    sceneUnloaded.Invoke(name);
     Finish(operation);
 }
+
+namespace {
 
 bool IsPendingLoad(const SceneOperationPtr& op, const std::string* name) {
     return op->GetKind() == SceneOperation::Kind::Load && !op->IsDone() && (name == nullptr || op->SceneName() == *name);
@@ -227,12 +236,6 @@ void SceneManager::ProcessOperations() {
             RunUnload(operation);
         }
     }
-}
-
-void SceneManager::ResetForTests() {
-    S() = SceneManagerState{};
-    sceneLoaded.Clear();
-    sceneUnloaded.Clear();
 }
 
 }  // namespace engine

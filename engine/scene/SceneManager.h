@@ -44,9 +44,9 @@ public:
     static bool IsLoading();
 
     // After a load's objects are awake, before its awaiting routines resume.
-    static Event<Scene*, LoadSceneMode> sceneLoaded;
+    static Event<SceneManager, Scene*, LoadSceneMode> sceneLoaded;
     // After an unloaded (or replaced) scene's objects are gone.
-    static Event<const std::string&> sceneUnloaded;
+    static Event<SceneManager, const std::string&> sceneUnloaded;
 
     // A reader for one key of a scene's "settings" (render settings and the like); it runs
     // after the scene's objects exist and before they wake. Unknown keys are errors.
@@ -55,7 +55,9 @@ public:
 
     // Frame step 10. Runs at most once per frame from the frame loop.
     static void ProcessOperations();
-    static void ResetForTests();
+private:
+    static void RunLoad(const SceneOperationPtr& operation);
+    static void RunUnload(const SceneOperationPtr& operation);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/log/Debug.h"
 
 #include <fmt/format.h>
@@ -26,8 +27,8 @@ struct Hooks {
 };
 
 Hooks& TestHooks() {
-    static Hooks hooks;
-    return hooks;
+    static StaticState<Hooks> hooks;
+    return *hooks;
 }
 
 // Consumes an armed hook: true (with errno set as the disk would) when the step must fail.
@@ -245,7 +246,5 @@ void AtomicFile::FailNext(Fault fault, std::size_t bytesLanded) {
             break;
     }
 }
-
-void AtomicFile::Reset() { TestHooks() = Hooks{}; }
 
 }  // namespace engine

@@ -57,7 +57,6 @@ public:
     // Test hook: the next step of that kind fails with an I/O error, as on a failing disk; a
     // failing write lands the first `bytesLanded` bytes it was given.
     static void FailNext(Fault fault, std::size_t bytesLanded = 0);
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/core/StaticState.h"
 #include "engine/storage/Paths.h"
 
 #include <system_error>
@@ -12,8 +13,8 @@ struct PathState {
 };
 
 PathState& State() {
-    static PathState state;
-    return state;
+    static StaticState<PathState> state;
+    return *state;
 }
 
 }  // namespace
@@ -44,7 +45,5 @@ std::filesystem::path Paths::AuthoringRoot() {
 }
 
 void Paths::SetAuthoringRoot(const std::filesystem::path& path) { State().authoring = path; }
-
-void Paths::Reset() { State() = PathState{}; }
 
 }  // namespace engine

@@ -22,8 +22,6 @@ public:
     // Text files of the developer tools; default <persistent>/authoring.
     static std::filesystem::path AuthoringRoot();
     static void SetAuthoringRoot(const std::filesystem::path& path);
-
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/storage/Prefs.h"
 
+#include "engine/core/StaticState.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
 #include "engine/storage/AtomicFile.h"
@@ -41,8 +42,8 @@ struct PrefsState {
 };
 
 PrefsState& State() {
-    static PrefsState state;
-    return state;
+    static StaticState<PrefsState> state;
+    return *state;
 }
 
 const Value* Find(std::string_view key) {
@@ -340,7 +341,5 @@ bool Prefs::Save() {
 bool Prefs::SaveIfDirty() { return !State().dirty || Save(); }
 
 bool Prefs::IsDirty() { return State().dirty; }
-
-void Prefs::Reset() { State() = PrefsState{}; }
 
 }  // namespace engine

@@ -41,8 +41,6 @@ public:
     static bool IsDirty();
 
     static std::filesystem::path FilePath();
-
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -10,6 +12,13 @@ class Utf8Text {
 public:
     // Rejects overlong forms, surrogates and values past the last code point.
     static bool IsValid(std::string_view text);
+    // Malformed sequences are skipped a byte at a time, so broken text still yields the rest.
+    static std::vector<char32_t> Decode(std::string_view text);
+    static void Append(char32_t codePoint, std::string& out);
+
+private:
+    // The length of the well-formed sequence at `at` with its code point, or 0.
+    static std::size_t Next(std::string_view text, std::size_t at, char32_t& codePoint);
 };
 
 }  // namespace engine

@@ -48,8 +48,8 @@ public:
     Quaternion PoseRotation() const { return m_poseRotation; }
 
     // Raised in frame step 2 when the target becomes found, and when it is lost.
-    Event<>& OnTargetFound() { return m_found; }
-    Event<>& OnTargetLost() { return m_lost; }
+    Event<ImageTarget>& OnTargetFound() { return m_found; }
+    Event<ImageTarget>& OnTargetLost() { return m_lost; }
     // Observers that are components are dropped when destroyed; others must remove themselves.
     void AddObserver(TargetObserver* observer);
     void RemoveObserver(TargetObserver* observer);
@@ -76,8 +76,8 @@ private:
     TargetStatus m_status = TargetStatus::NoPose;
     Vector3 m_posePosition;
     Quaternion m_poseRotation;
-    Event<> m_found;
-    Event<> m_lost;
+    Event<ImageTarget> m_found;
+    Event<ImageTarget> m_lost;
     std::vector<Observer> m_observers;
 };
 

@@ -10,7 +10,7 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     static void Describe(TypeBuilder<Button>& type);
 
-    ActionEvent<>& OnClick() { return m_onClick; }
+    ActionEvent<Button>& OnClick() { return m_onClick; }
 
     // A click from code (tests, the driver): nothing unless active, enabled and interactable.
     bool Press();
@@ -18,7 +18,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    ActionEvent<> m_onClick;
+    ActionEvent<Button> m_onClick;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
 #include "engine/math/Mathf.h"
@@ -18,8 +19,8 @@ namespace engine {
 namespace {
 
 EnabledList<Canvas>& Registered() {
-    static EnabledList<Canvas> list;
-    return list;
+    static StaticState<EnabledList<Canvas>> list;
+    return *list;
 }
 
 Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
@@ -213,7 +214,5 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() { Registered().Remove(this); }
-
-void Canvas::ResetForTests() { Registered().Clear(); }
 
 }  // namespace engine

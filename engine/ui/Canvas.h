@@ -90,7 +90,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    static void ResetForTests();
 
 private:
     // 0 for canvases drawn by a camera, 1 for overlays.

@@ -2,6 +2,7 @@
 
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -19,8 +20,8 @@ namespace {
 // double click.
 constexpr double kMultiClickTime = 0.3;
 
-// Weak handles throughout: handlers may destroy anything, and a test reset frees objects
-// without their OnDisable.
+// Weak handles throughout: handlers may destroy anything, and a reset of the statics frees
+// objects without their OnDisable.
 struct Pointer {
     PointerEventData data;
     Ref<GameObject> hit;
@@ -51,8 +52,8 @@ struct SystemState {
 };
 
 SystemState& S() {
-    static SystemState state;
-    return state;
+    static StaticState<SystemState> state;
+    return *state;
 }
 
 bool Handles(Component& c, EventTriggerType kind) {
@@ -406,8 +407,6 @@ void EventSystem::ProcessFrame() {
 
     if (Input::MouseScrollDelta() != Vector2::Zero()) SendScroll(Input::MouseScrollDelta());
 }
-
-void EventSystem::ResetForTests() { S() = SystemState{}; }
 
 void EventSystem::OnEnable() { S().systems.Add(this); }
 

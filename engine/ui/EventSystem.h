@@ -69,7 +69,6 @@ public:
     // Frame step 2, after Input::BeginFrame; once per frame (a call between frames counts
     // for the next one).
     static void ProcessFrame();
-    static void ResetForTests();
 
     void OnEnable() override;
     void OnDisable() override;

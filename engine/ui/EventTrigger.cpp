@@ -23,7 +23,9 @@ bool ReadTriggers(const Json& value, std::vector<EventTriggerEntry>& out, LoadCo
                 hasKind = true;
                 return FieldCodec<EventTriggerType>::Read(v, entry.eventID, context) ? 1 : 0;
             }
-            if (key == "callback") return FieldCodec<ActionEvent<BaseEventData&>>::Read(v, entry.callback, context) ? 1 : 0;
+            if (key == "callback") {
+                return FieldCodec<ActionEvent<EventTrigger, BaseEventData&>>::Read(v, entry.callback, context) ? 1 : 0;
+            }
             return -1;
         });
         if (itemOk && !hasKind) {
@@ -49,8 +51,8 @@ EventTriggerEntry& EventTrigger::AddEntry(EventTriggerType kind) {
     return m_triggers.back();
 }
 
-int EventTrigger::AddListener(EventTriggerType kind, std::function<void(BaseEventData&)> listener) {
-    return AddEntry(kind).callback.AddListener(std::move(listener));
+int EventTrigger::AddListener(EventTriggerType kind, Object* owner, std::function<void(BaseEventData&)> listener) {
+    return AddEntry(kind).callback.AddListener(owner, std::move(listener));
 }
 
 bool EventTrigger::HandlesEvent(EventTriggerType kind) const {
@@ -59,7 +61,7 @@ bool EventTrigger::HandlesEvent(EventTriggerType kind) const {
 }
 
 void EventTrigger::Run(EventTriggerType kind, BaseEventData& eventData) {
-    std::vector<ActionEvent<BaseEventData&>> calls;
+    std::vector<ActionEvent<EventTrigger, BaseEventData&>> calls;
     for (const EventTriggerEntry& e : m_triggers) {
         if (e.eventID == kind) calls.push_back(e.callback);
     }

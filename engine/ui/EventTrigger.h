@@ -8,10 +8,12 @@
 
 namespace engine {
 
+class EventTrigger;
+
 // One kind of event and what it calls (template-bound calls and code listeners).
 struct EventTriggerEntry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
-    ActionEvent<BaseEventData&> callback;
+    ActionEvent<EventTrigger, BaseEventData&> callback;
 };
 
 // Calls the entries of an event's kind. It takes only the kinds it has entries for; events
@@ -36,8 +38,8 @@ public:
     std::vector<EventTriggerEntry>& Triggers() { return m_triggers; }
     // A new entry of that kind at the end.
     EventTriggerEntry& AddEntry(EventTriggerType kind);
-    // Adds a code listener to a new entry of that kind; returns the listener's token.
-    int AddListener(EventTriggerType kind, std::function<void(BaseEventData&)> listener);
+    // Adds a code listener, tied to `owner`, to a new entry of that kind; returns its token.
+    int AddListener(EventTriggerType kind, Object* owner, std::function<void(BaseEventData&)> listener);
     void ClearEntries() { m_triggers.clear(); }
 
     bool HandlesEvent(EventTriggerType kind) const override;

@@ -4,6 +4,7 @@
 #include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticState.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HierarchyOrder.h"
@@ -15,8 +16,8 @@ namespace engine {
 namespace {
 
 EnabledList<Graphic>& Registered() {
-    static EnabledList<Graphic> list;
-    return list;
+    static StaticState<EnabledList<Graphic>> list;
+    return *list;
 }
 
 }  // namespace
@@ -78,7 +79,5 @@ int Graphic::Depth() const {
 void Graphic::OnEnable() { Registered().Add(this); }
 
 void Graphic::OnDisable() { Registered().Remove(this); }
-
-void Graphic::ResetForTests() { Registered().Clear(); }
 
 }  // namespace engine

@@ -45,7 +45,6 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    static void ResetForTests();
 
 protected:
     Color m_color = Color::White();

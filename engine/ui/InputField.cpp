@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/text/Utf8Text.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -10,53 +11,6 @@
 
 namespace engine {
 namespace {
-
-// Decodes UTF-8, dropping malformed sequences so the field never holds broken text.
-std::vector<char32_t> Decode(std::string_view s) {
-    std::vector<char32_t> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + static_cast<size_t>(length) > s.size()) {
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? c : length == 2 ? (c & 0x1F) : length == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < length; ++k) {
-            unsigned char next = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (!ok || cp < kMin[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(length);
-    }
-    return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -115,10 +69,10 @@ bool InputField::Accepts(const std::string& before, char32_t c) const {
 std::string InputField::Filter(const std::string& text) const {
     std::string out;
     int count = 0;
-    for (char32_t cp : Decode(text)) {
+    for (char32_t cp : Utf8Text::Decode(text)) {
         if (m_characterLimit > 0 && count >= m_characterLimit) break;
         if (!Accepts(out, cp)) continue;
-        Encode(cp, out);
+        Utf8Text::Append(cp, out);
         ++count;
     }
     return out;
@@ -155,7 +109,7 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
 void InputField::UpdateLabel() {
     if (Text* label = m_textComponent.Get()) {
         if (m_contentType == ContentType::Password || m_contentType == ContentType::Pin) {
-            label->SetText(std::string(Decode(m_text).size(), '*'));
+            label->SetText(std::string(Utf8Text::Decode(m_text).size(), '*'));
         } else {
             label->SetText(m_text);
         }
@@ -179,9 +133,9 @@ bool InputField::TypeText(const std::string& text) {
     if (EventSystem::CurrentSelectedGameObject() != GetGameObject()) Select();
     ActivateInputField();
     Apply("", true);
-    for (char32_t cp : Decode(text)) {
+    for (char32_t cp : Utf8Text::Decode(text)) {
         std::string next = m_text;
-        Encode(cp, next);
+        Utf8Text::Append(cp, next);
         Apply(next, true);
     }
     DeactivateInputField();

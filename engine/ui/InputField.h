@@ -59,10 +59,10 @@ public:
     void SetPlaceholder(Graphic* placeholder);
     bool IsFocused() const { return m_focused; }
 
-    ActionEvent<const std::string&>& OnValueChanged() { return m_onValueChanged; }
-    ActionEvent<const std::string&>& OnEndEdit() { return m_onEndEdit; }
-    ActionEvent<const std::string&>& OnSelectEvent() { return m_onSelect; }
-    ActionEvent<const std::string&>& OnDeselectEvent() { return m_onDeselect; }
+    ActionEvent<InputField, const std::string&>& OnValueChanged() { return m_onValueChanged; }
+    ActionEvent<InputField, const std::string&>& OnEndEdit() { return m_onEndEdit; }
+    ActionEvent<InputField, const std::string&>& OnSelectEvent() { return m_onSelect; }
+    ActionEvent<InputField, const std::string&>& OnDeselectEvent() { return m_onDeselect; }
 
     void ActivateInputField();
     // Ends editing: raises end-edit when it was being edited.
@@ -95,10 +95,10 @@ private:
     int m_characterLimit = 0;
     bool m_readOnly = false;
     bool m_focused = false;
-    ActionEvent<const std::string&> m_onValueChanged;
-    ActionEvent<const std::string&> m_onEndEdit;
-    ActionEvent<const std::string&> m_onSelect;
-    ActionEvent<const std::string&> m_onDeselect;
+    ActionEvent<InputField, const std::string&> m_onValueChanged;
+    ActionEvent<InputField, const std::string&> m_onEndEdit;
+    ActionEvent<InputField, const std::string&> m_onSelect;
+    ActionEvent<InputField, const std::string&> m_onDeselect;
 };
 
 }  // namespace engine

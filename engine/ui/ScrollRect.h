@@ -64,7 +64,7 @@ public:
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position) { SetAxis(1, position); }
 
-    ActionEvent<Vector2>& OnValueChanged() { return m_onValueChanged; }
+    ActionEvent<ScrollRect, Vector2>& OnValueChanged() { return m_onValueChanged; }
     bool IsDragging() const { return m_dragging; }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -95,7 +95,7 @@ private:
     bool m_inertia = true;
     float m_decelerationRate = 0.135f;
     float m_scrollSensitivity = 1;
-    ActionEvent<Vector2> m_onValueChanged;
+    ActionEvent<ScrollRect, Vector2> m_onValueChanged;
 
     bool m_dragging = false;
     Vector2 m_lastDragPoint;

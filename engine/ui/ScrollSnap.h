@@ -51,7 +51,7 @@ public:
     void NextScreen() { GoToScreen(m_currentPage + 1); }
     void PreviousScreen() { GoToScreen(m_currentPage - 1); }
 
-    ActionEvent<int>& OnPageChanged() { return m_onPageChanged; }
+    ActionEvent<ScrollSnap, int>& OnPageChanged() { return m_onPageChanged; }
 
     void OnEndDrag(PointerEventData& eventData) override;
     void Start() override;
@@ -65,7 +65,7 @@ private:
     SnapDirection m_direction = SnapDirection::Vertical;
     Ref<ScrollRect> m_scrollRect;
     int m_startingPage = 0;
-    ActionEvent<int> m_onPageChanged;
+    ActionEvent<ScrollSnap, int> m_onPageChanged;
 
     int m_currentPage = 0;
     std::vector<Ref<GameObject>> m_pages;

@@ -44,7 +44,7 @@ public:
     void SetFillRect(RectTransform* rect);
     RectTransform* HandleRect() const { return m_handleRect.Get(); }
     void SetHandleRect(RectTransform* rect);
-    ActionEvent<float>& OnValueChanged() { return m_onValueChanged; }
+    ActionEvent<Slider, float>& OnValueChanged() { return m_onValueChanged; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
@@ -64,7 +64,7 @@ private:
     float m_maxValue = 1;
     bool m_wholeNumbers = false;
     float m_value = 0;
-    ActionEvent<float> m_onValueChanged;
+    ActionEvent<Slider, float> m_onValueChanged;
 };
 
 }  // namespace engine

@@ -38,6 +38,11 @@ void Toggle::Set(bool on, bool notify) {
     if (notify) m_onValueChanged.Invoke(m_isOn);
 }
 
+void Toggle::TurnOffForGroup(bool notify) {
+    m_isOn = false;
+    if (notify) m_onValueChanged.Invoke(false);
+}
+
 bool Toggle::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return false;
     SetIsOn(!m_isOn);

@@ -16,7 +16,7 @@ public:
     // Raises value-changed only when the value changes.
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
-    ActionEvent<bool>& OnValueChanged() { return m_onValueChanged; }
+    ActionEvent<Toggle, bool>& OnValueChanged() { return m_onValueChanged; }
     ToggleGroup* Group() const { return m_group.Get(); }
     void SetGroup(ToggleGroup* group);
     // The checkmark.
@@ -35,9 +35,11 @@ private:
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);
+    // The group turns this one off past the keep-one rule: the one turned on is the one kept.
+    void TurnOffForGroup(bool notify);
 
     bool m_isOn = true;
-    ActionEvent<bool> m_onValueChanged;
+    ActionEvent<Toggle, bool> m_onValueChanged;
     Ref<ToggleGroup> m_group;
     Ref<Graphic> m_graphic;
 };

@@ -31,10 +31,7 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     for (Toggle* t : LiveToggles()) {
-        if (t == toggle || !t->m_isOn) continue;
-        // Bypass the keep-one rule: the one turned on is the one kept.
-        t->m_isOn = false;
-        if (notify) t->m_onValueChanged.Invoke(false);
+        if (t != toggle && t->m_isOn) t->TurnOffForGroup(notify);
     }
 }
 
@@ -50,9 +47,7 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 
 void ToggleGroup::SetAllTogglesOff(bool notify) {
     for (Toggle* t : LiveToggles()) {
-        if (!t->m_isOn) continue;
-        t->m_isOn = false;
-        if (notify) t->m_onValueChanged.Invoke(false);
+        if (t->m_isOn) t->TurnOffForGroup(notify);
     }
 }
 

@@ -136,8 +136,9 @@ TEST_F(DriverTest, TheTourIsAScriptThatRunsAsItsOwnTranscript) {
                            "dinosData.Triceratops={\"IsLocked\":true,\"IsRevealed\":false,\"IsReady\":false}"));
     EXPECT_TRUE(Has(lines, "prefs set ZentorDinoGameConfigPrefKey [3402 bytes] IsFirstTimeBundlesSyncDone=true"));
     EXPECT_TRUE(Has(lines, "audio play \"Dino Click\" volume 0.1 loop 0"));
+    // Stored values print whole in `pref` lines, and an event's properties in its line.
     for (const std::string& line : lines) {
-        if (line.rfind("pref ", 0) != 0) {
+        if (line.rfind("pref ", 0) != 0 && line.rfind("analytics track ", 0) != 0) {
             EXPECT_LE(line.size(), 200u) << line;
         }
     }
@@ -171,6 +172,7 @@ TEST_F(DriverTest, EveryUsageErrorExitsWithTwoAndOnePrefix) {
         {"--data", file + "/sub"},
         {"--content", folder},
         {"--ca-file", folder + "/missing.pem"},
+        {"--camera-picture", folder + "/missing.jpg"},
     };
     for (const auto& args : cases) {
         Result r = Run(args);

@@ -22,7 +22,7 @@ class AnalyticsFacadeTest : public CoreBehaviourFixture {
 protected:
     void BootWithClientReadyAtFrame(int64_t frame) {
         settings.analyticsReadyFrame = frame;
-        BootRun();
+        Boot();
     }
 
     static std::string StoredId() { return Prefs::GetString("Mintaloom_Distinct_ID"); }
@@ -86,7 +86,7 @@ TEST_F(AnalyticsFacadeTest, DistinctIdIsMadeOnFirstUseAndKeptAcrossRuns) {
     EXPECT_EQ(StoredId(), id);
 
     Prefs::Save();
-    BootRun();
+    Boot();
     EXPECT_EQ(MintaloomAnalyticsManager::GetUUID(), id);
     EXPECT_EQ(MintaloomAnalyticsManager::GenerateDistinctID().size(), 32u);
     EXPECT_EQ(StoredId(), id);

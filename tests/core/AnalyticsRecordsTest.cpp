@@ -335,7 +335,7 @@ TEST_F(AnalyticsRecordsTest, LifetimeCountersLiveInPreferencesAcrossRuns) {
     EXPECT_EQ(Prefs::GetInt("m_iLifeTimeStoriesStarted"), 3);
     EXPECT_FALSE(Prefs::HasKey("LifeTimeStoriesStarted"));
     Prefs::Save();
-    BootRun();
+    Boot();
 
     DinoSessionInfoAnalyticsData record;
     record.SetSendEvent(true);

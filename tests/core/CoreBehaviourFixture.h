@@ -17,19 +17,7 @@ class CoreBehaviourFixture : public testing_support::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        BootRun();
-    }
-
-    // A fresh run on the same install: stored preferences stay, everything in memory goes.
-    void BootRun() {
-        engine::AnalyticsClient::Reset();
-        engine::AudioSystem::ResetForTests();
-        engine::Input::ResetForTests();
-        engine::DeviceInfo::Reset();
-        engine::Packages::Reset();
-        engine::Resources::ResetForTests();
         Boot();
-        Mintaloom::MintaloomAnalyticsManager::ResetForTests();
     }
 
     static std::vector<std::string> EventNames() {

@@ -20,21 +20,9 @@
 // UseOwnContent the resources come from a folder the test fills, not from content/.
 class CoreContentFixture : public testing_support::AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        ResetCore();
-    }
-
-    void TearDown() override {
-        ResetCore();
-        AppFixture::TearDown();
-    }
-
     // A new run of the same install: stored preferences stay, the services start afresh.
     void BootRun() {
         engine::Prefs::Save();
-        ResetCore();
-        engine::AnalyticsClient::Reset();
         Boot();
         ClearCaptured();
     }
@@ -91,15 +79,6 @@ protected:
             if (line.level == a_eLevel) lines.push_back(line.text);
         }
         return lines;
-    }
-
-    static void ResetCore() {
-        Zentor::Dino::GameConfig::ResetForTests();
-        Zentor::Dino::LanguageManager::ResetForTests();
-        Zentor::Dino::FontUpdater::ResetForTests();
-        Zentor::Dino::DinoDataHandler::ResetForTests();
-        engine::Resources::ResetForTests();
-        Mintaloom::MintaloomAnalyticsManager::ResetForTests();
     }
 
 private:

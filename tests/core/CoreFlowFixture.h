@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AppTypes.h"
 #include "core/ARSessionCheckAvailability.h"
 #include "core/DinoDataHandler.h"
 #include "core/FontUpdater.h"
@@ -31,10 +30,6 @@
 // start-up flow back to a fresh run; the data folder (and so the preferences) is kept by Boot.
 class CoreFlowFixture : public testing_support::AppFixture {
 protected:
-
-    // A new run of the same install.
-    void BootApp() { Boot(); }
-
     // The set-up's screens on a first launch, as a grown-up passes them: the gate held open,
     // the language kept, the login skipped and the first grade chosen.
     void PassSetUpScreens() {
@@ -52,12 +47,6 @@ protected:
         ASSERT_TRUE(Press("GuestButton"));
         ASSERT_TRUE(Press("SkipLoginButton"));
         ASSERT_TRUE(Press("GradeDoneButton"));
-    }
-
-    void LaunchApp() {
-        BootApp();
-        engine::SceneManager::LoadScene(FirstSceneName());
-        StepFrames(1);
     }
 
     // Loaded (in this frame's scene step) and started (in the next frame).

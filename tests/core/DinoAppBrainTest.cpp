@@ -2,6 +2,7 @@
 
 #include "core/DinoAppBrain.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/HeadlessDeviceInfo.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Prefs.h"
@@ -23,8 +24,8 @@ protected:
 
     // One launch of the app: the brain wakes and starts in the first frame.
     DinoAppBrain* Launch(const std::string& version) {
-        DeviceInfo::SetAppVersion(version);
-        DeviceInfo::SetFreeDiskSpaceOverride(1234);
+        HeadlessDeviceInfo::Device().SetAppVersion(version);
+        HeadlessDeviceInfo::Device().SetFreeDiskSpaceOverride(1234);
         DinoAppBrain* brain = GameObject::Create("DinoAppBrain")->AddComponent<DinoAppBrain>();
         StepFrames(1);
         return brain;
@@ -32,7 +33,7 @@ protected:
 
     void Relaunch() {
         Prefs::Save();
-        BootRun();
+        Boot();
     }
 };
 
@@ -65,7 +66,7 @@ TEST_F(DinoAppBrainTest, SecondStartOfTheSameVersionSendsOnlyTheLaunch) {
 
 TEST_F(DinoAppBrainTest, ReturnFromTheBackgroundReportsAMaximisedLaunchWithoutVersionCheck) {
     Launch("2.1.0");
-    DeviceInfo::SetAppVersion("2.2.0");
+    HeadlessDeviceInfo::Device().SetAppVersion("2.2.0");
     Application::Pause();
     EXPECT_EQ(EventNames().size(), 2u);  // going to the background sends nothing here
     Application::Resume();

@@ -5,6 +5,7 @@
 #include "core/GameConfigData.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,7 @@ class DinoAppSetupManagerTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
     }
 
     // Each flow's completion as it happens, with the set-up step current at that moment (the
@@ -28,15 +29,18 @@ protected:
             DinoAppSetupManager* setup = DinoAppSetupManager::Instance.Get();
             return setup != nullptr ? ToString(setup->m_eCurrentAppSetupState) : std::string("none");
         };
+        GameObject* listener = testing_support::NewListenerOwner();
         LanguageSelectionHandler::OnLanguageSelectionCompleted.Subscribe(
-            [this, step](bool, bool) { steps.push_back("language completed in " + step()); });
-        DinoLoginHandler::OnLoginFinished.Subscribe(
-            [this, step](bool a_bDidLogin) { steps.push_back("login finished " + std::to_string(a_bDidLogin) + " in " + step()); });
-        DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(
-            [this, step] { steps.push_back("grade completed in " + step()); });
-        ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe([this, step](bool a_bSuccess, bool a_bBack) {
-            steps.push_back("sync completed " + std::to_string(a_bSuccess) + std::to_string(a_bBack) + " in " + step());
+            listener, [this, step](bool, bool) { steps.push_back("language completed in " + step()); });
+        DinoLoginHandler::OnLoginFinished.Subscribe(listener, [this, step](bool a_bDidLogin) {
+            steps.push_back("login finished " + std::to_string(a_bDidLogin) + " in " + step());
         });
+        DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(
+            listener, [this, step] { steps.push_back("grade completed in " + step()); });
+        auto onSync = [this, step](bool a_bSuccess, bool a_bBack) {
+            steps.push_back("sync completed " + std::to_string(a_bSuccess) + std::to_string(a_bBack) + " in " + step());
+        };
+        ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe(listener, onSync);
     }
 
     // A language whose bundle records say whether they were downloaded.
@@ -83,7 +87,7 @@ TEST_F(DinoAppSetupManagerTest, AReturningUserPassesWithoutWritingTheConfigurati
     ASSERT_TRUE(StepUntil([] { return SceneManager::IsLoaded("DinoHomescreen"); }, 300));
     GameConfig::GameConfigData()->SaveGameConfigData();
 
-    BootApp();
+    Boot();
     DinoLoginHandler::SetUserForTests("parent@example.com", false);
     RecordSteps();
     ClearCaptured();
@@ -111,7 +115,7 @@ TEST_F(DinoAppSetupManagerTest, AMissingBundleOpensTheSyncScreenAndOnlyItsSucces
     EXPECT_EQ(DinoAppSetupManager::Instance.Get()->m_eCurrentAppSetupState, AppSetupStates::SyncBundles);
 
     // The screen reports once its download has ended.
-    ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Invoke(true, false);
+    ZentorDinoSyncHandler::OnZentorDinoSyncDone(true, false);
     EXPECT_TRUE(GameConfig::GameConfigData()->IsFirstTimeBundlesSyncDone);
     StepFrames(1);
     EXPECT_TRUE(HasTranscript("scene load DinoHomescreen single"));
@@ -130,7 +134,7 @@ TEST_F(DinoAppSetupManagerTest, AFailedSilentSyncOpensTheSyncScreenAndTheSetUpSt
 
     // A failure reported while the screen is open changes nothing more.
     ClearCaptured();
-    ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Invoke(false, false);
+    ZentorDinoSyncHandler::OnZentorDinoSyncDone(false, false);
     EXPECT_FALSE(HasTranscript("template dino-sync-ui"));
     StepFrames(5);
     EXPECT_TRUE(SceneManager::IsLoaded("DinoAppSetup"));

@@ -5,6 +5,7 @@
 #include "core/DinoGameController.h"
 #include "core/DinoState.h"
 #include "engine/core/Time.h"
+#include "engine/device/HeadlessPermissions.h"
 #include "engine/device/Permissions.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/Resources.h"
@@ -15,6 +16,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace engine;
 using namespace Zentor::Dino;
@@ -60,7 +62,7 @@ class DinoGameControllerTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
     }
 
     // A base scene built in code: the app brain, the states in list order, the controller.
@@ -311,7 +313,7 @@ protected:
         DinoGameControllerTest::SetUp();
         Prefs::SetInt("DinoOldOrNewGlobe", 1);
         controller = StartController({{"Home", DinoGameStates::Homescreen}});
-        controller->ARWarningFinished.Subscribe([this] { ++finished; });
+        controller->ARWarningFinished.Subscribe(testing_support::NewListenerOwner(), [this] { ++finished; });
     }
 
     static Mintaloom::ARWarningHandler* OpenPopup() {
@@ -369,7 +371,7 @@ TEST_F(DinoGameControllerTest, BothCameraPermissionButtonsLeadToTheGlobeCheckAnd
     Prefs::SetInt("DinoOldOrNewGlobe", 1);
     DinoGameController* controller =
         StartController({{"Home", DinoGameStates::Homescreen}, {"Globe", DinoGameStates::GlobeCheck}});
-    Permissions::SetMode(PermissionMode::Ask);
+    HeadlessPermissions::Device().SetMode(PermissionMode::Ask);
     EXPECT_FALSE(DinoGameController::IsCameraPermissionGiven());
 
     for (const char* buttonName : {"NotNowButton", "AllowButton"}) {
@@ -380,13 +382,13 @@ TEST_F(DinoGameControllerTest, BothCameraPermissionButtonsLeadToTheGlobeCheckAnd
         controller->OnCameraPermissionDenied();
         controller->OnCameraPermissionDenied();
         EXPECT_EQ(CountTranscript("template dino-camera-permission-denied-ui"), 1u);
-        const size_t requestsBefore = Permissions::Requests().size();
+        const size_t requestsBefore = HeadlessPermissions::Device().Requests().size();
         ASSERT_TRUE(Press(std::string("dino-camera-permission-denied-ui/Panel/") + buttonName));
         EXPECT_TRUE(UiQuery::FindVisible("dino-camera-permission-denied-ui").empty());
         EXPECT_EQ(controller->CurrentGameState(), DinoGameStates::GlobeCheck);
-        EXPECT_EQ(Permissions::Requests().size() - requestsBefore, std::string(buttonName) == "AllowButton" ? 1u : 0u);
+        EXPECT_EQ(HeadlessPermissions::Device().Requests().size() - requestsBefore, std::string(buttonName) == "AllowButton" ? 1u : 0u);
     }
-    EXPECT_EQ(Permissions::Requests().back(), "android.permission.CAMERA");
+    EXPECT_EQ(HeadlessPermissions::Device().Requests().back(), "android.permission.CAMERA");
     EXPECT_TRUE(DinoGameController::IsCameraPermissionGiven());
 }
 
@@ -423,7 +425,8 @@ TEST_F(DinoGameControllerTest, LoginNowRemovesThePopupAndRunsTheLoginFlowOnce) {
     Prefs::SetInt("DinoOldOrNewGlobe", 1);
     DinoGameController* controller = StartController({{"Home", DinoGameStates::Homescreen}});
     std::vector<bool> finishedWith;
-    DinoLoginHandler::OnLoginFinished.Subscribe([&](bool a_bDidLogin) { finishedWith.push_back(a_bDidLogin); });
+    DinoLoginHandler::OnLoginFinished.Subscribe(testing_support::NewListenerOwner(),
+                                                [&](bool a_bDidLogin) { finishedWith.push_back(a_bDidLogin); });
     controller->ShowLoginRequiredToPlayPopup(LoginRequiredReason::ARKitMode);
     ASSERT_TRUE(Press("login-required-popup-phone/Panel/LoginNowButton"));
     EXPECT_TRUE(UiQuery::FindVisible("login-required-popup-phone").empty());

@@ -30,7 +30,7 @@ class DinoHomescreenTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
     }
 
     void EnterHomescreen() {
@@ -76,7 +76,7 @@ TEST_P(HomescreenFormTest, TheScreenShapeAndPlaneARPickTheTemplate) {
     settings.screenHeight = c.height;
     // The splash scene's check answers for the device.
     settings.planeAr = c.planeAr ? "supported" : "unsupported";
-    BootApp();
+    Boot();
     EnterHomescreen();
     EXPECT_TRUE(HasTranscript("template " + c.form));
     ASSERT_NE(UI(), nullptr);
@@ -109,7 +109,7 @@ TEST_F(DinoHomescreenTest, EnteringPlaysTheMusicRemovesTheSplashPictureAndPlaysT
 TEST_F(DinoHomescreenTest, TheIntroPlaysAtMostFiveTimesOverTheAppsLife) {
     for (int launch = 1; launch <= 6; ++launch) {
         SCOPED_TRACE(launch);
-        BootApp();
+        Boot();
         EnterHomescreen();
         EXPECT_EQ(HasTranscript("audio play aud_main_home volume 1 loop 0"), launch <= 5);
         EXPECT_EQ(IntroCounter(), std::min(launch, 5));
@@ -118,7 +118,7 @@ TEST_F(DinoHomescreenTest, TheIntroPlaysAtMostFiveTimesOverTheAppsLife) {
 
 TEST_F(DinoHomescreenTest, LeavingRemovesTheScreenAndStopsTheVoiceOverButNotTheMusic) {
     settings.startTime = DateTime{2025, 12, 24, 9, 0, 0};
-    BootApp();
+    Boot();
     EnterHomescreen();
     Ref<DinoHomescreenUIHandler> ui(UI());
     Ref<GameObject> theme = Home()->m_refHolidaysThemeGO;
@@ -141,7 +141,7 @@ class HolidayThemeTest : public DinoHomescreenTest, public ::testing::WithParamI
 
 TEST_P(HolidayThemeTest, TheDecorationShowsFromTheFirstOfDecemberToTheFifthOfJanuary) {
     settings.startTime = GetParam().today;
-    BootApp();
+    Boot();
     EnterHomescreen();
     EXPECT_EQ(HasTranscript("template dino-homescreen-holidays-theme-phone"), GetParam().shown);
     EXPECT_EQ(Home()->m_refHolidaysThemeGO.IsAlive(), GetParam().shown);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, HolidayThemeTest,
 
 TEST_F(DinoHomescreenTest, ADecorationPieceShakesWhenTapped) {
     settings.startTime = DateTime{2025, 12, 24, 9, 0, 0};
-    BootApp();
+    Boot();
     EnterHomescreen();
     ASSERT_TRUE(Press("dino-homescreen-holidays-theme-phone/Snowman"));
     auto snowman = UiQuery::FindVisible("dino-homescreen-holidays-theme-phone/Snowman");
@@ -221,7 +221,7 @@ TEST_F(DinoHomescreenTest, SettingsAndHelpPlayTheButtonClickAndOpenTheirServices
 
 TEST_F(DinoHomescreenTest, PhotoCaptureWithoutTheCameraShowsThePopupAndStoresNothing) {
     settings.cameraPermission = "denied";
-    BootApp();
+    Boot();
     EnterHomescreen();
     ClearCaptured();
     ASSERT_TRUE(Press("CaptureMemoriesButton"));
@@ -244,7 +244,8 @@ TEST_F(DinoHomescreenTest, PhotoCaptureIsRequestedAndRememberedAndTheWiggleStops
     EXPECT_EQ(wiggles(), 1);
     ClearCaptured();
     ASSERT_TRUE(Press("CaptureMemoriesButton"));
-    EXPECT_EQ(Warnings(), std::vector<std::string>{NoStateWarning("CaptureMemories")});
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(Controller()->CurrentGameState(), DinoGameStates::CaptureMemories);
     EXPECT_EQ(Prefs::GetInt("CaptureMemoriesPlayed", 0), 1);
 
     // The next showing of the home screen no longer wiggles.
@@ -255,7 +256,7 @@ TEST_F(DinoHomescreenTest, PhotoCaptureIsRequestedAndRememberedAndTheWiggleStops
 TEST_F(DinoHomescreenTest, ItemNamesSizeThemselvesInOtherLanguagesThanEnglish) {
     for (DinoLanguages language : {DinoLanguages::English, DinoLanguages::German}) {
         SCOPED_TRACE(ToString(language));
-        BootApp();
+        Boot();
         GameConfig::GameConfigData();
         LanguageManager::SetCurrentLanguage(language);
         EnterHomescreen();

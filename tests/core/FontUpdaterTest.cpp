@@ -2,6 +2,7 @@
 
 #include "core/FontUpdater.h"
 #include "engine/ui/Font.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(FontUpdaterTest, LoadsTheLanguagesRowAndTellsListeners) {
     int raised = 0;
-    FontUpdater::OnFontsUpdated().Subscribe([&] { ++raised; });
+    FontUpdater::OnFontsUpdated().Subscribe(testing_support::NewListenerOwner(), [&] { ++raised; });
     FontUpdater::UpdateLanguageFonts(DinoLanguages::Korean);
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(AllRoles(), (std::vector<std::string>{"KR-Mikado SDF", "Rondel Fonts - MikadoMedium SDF",

@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Font.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
@@ -27,7 +28,7 @@ protected:
 TEST_F(GameConfigTest, FirstUseBringsTextsTablesAndFontsToTheStoredLanguage) {
     StoreLanguage(DinoLanguages::Korean, DinoLanguages::English);
     int fontsUpdated = 0;
-    FontUpdater::OnFontsUpdated().Subscribe([&] { ++fontsUpdated; });
+    FontUpdater::OnFontsUpdated().Subscribe(testing_support::NewListenerOwner(), [&] { ++fontsUpdated; });
 
     ASSERT_NE(GameConfig::GameConfigData(), nullptr);
 

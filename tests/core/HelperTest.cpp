@@ -6,6 +6,9 @@
 #include "core/Helper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/device/HeadlessDeviceInfo.h"
+#include "engine/device/HeadlessPackages.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/net/Reachability.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,11 +22,6 @@ namespace {
 
 class HelperTest : public CoreBehaviourFixture {
 protected:
-    void TearDown() override {
-        ARSessionCheckAvailability::ResetForTests();
-        CoreBehaviourFixture::TearDown();
-    }
-
     static GameObject* Child(GameObject* parent, const std::string& name) {
         return GameObject::Create(name, parent->GetTransform());
     }
@@ -48,41 +46,41 @@ TEST_F(HelperTest, ScreenDependentTemplatesPickPhoneFromRatioSixteenTenth) {
         {"home", DinoMiscConstants::HOMESCREEN_UI_TEMPLATE_NAME, "dino-homescreen-ui-phone", "dino-homescreen-ui-ipad"},
     };
     for (const Case& c : cases) {
-        Screen::SetResolution(1920, 1200);  // exactly 1.6
+        HeadlessScreen::Device().SetResolution(1920, 1200);  // exactly 1.6
         EXPECT_EQ(c.name(), c.phone) << c.what;
-        Screen::SetResolution(2048, 1536);
+        HeadlessScreen::Device().SetResolution(2048, 1536);
         EXPECT_EQ(c.name(), c.tablet) << c.what;
-        Screen::SetResolution(1919, 1200);
+        HeadlessScreen::Device().SetResolution(1919, 1200);
         EXPECT_EQ(c.name(), c.tablet) << c.what;
     }
 }
 
 TEST_F(HelperTest, HomeScreenTakesItsPlaneArFormWhenSupported) {
-    DeviceInfo::SetIsEditor(true);
-    Screen::SetResolution(2400, 1080);
+    HeadlessDeviceInfo::Device().SetIsEditor(true);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     EXPECT_EQ(DinoMiscConstants::HOMESCREEN_UI_TEMPLATE_NAME(), "dino-homescreen-ui-phone-arkit");
-    Screen::SetResolution(2048, 1536);
+    HeadlessScreen::Device().SetResolution(2048, 1536);
     EXPECT_EQ(DinoMiscConstants::HOMESCREEN_UI_TEMPLATE_NAME(), "dino-homescreen-ui-ipad-arkit");
 }
 
 TEST_F(HelperTest, PlaneArNeedsTheArServicePackageAndAReadySession) {
     ARSessionCheckAvailability::IsARSessionReady = true;
-    Packages::Uninstall("com.google.ar.core");
+    HeadlessPackages::Device().Uninstall("com.google.ar.core");
     EXPECT_FALSE(Helper::IsSupportedArKitOrArCore());  // no AR service on the device
-    Packages::FailQueries("com.google.ar.core", "package manager unavailable");
+    HeadlessPackages::Device().FailQueries("com.google.ar.core", "package manager unavailable");
     EXPECT_FALSE(Helper::IsSupportedArKitOrArCore());
 
-    Packages::Install("com.google.ar.core");
+    HeadlessPackages::Device().Install("com.google.ar.core");
     EXPECT_TRUE(Helper::IsSupportedArKitOrArCore());
-    Screen::SetResolution(2400, 1080);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     EXPECT_EQ(DinoMiscConstants::HOMESCREEN_UI_TEMPLATE_NAME(), "dino-homescreen-ui-phone-arkit");
     ARSessionCheckAvailability::IsARSessionReady = false;
     EXPECT_FALSE(Helper::IsSupportedArKitOrArCore());
     EXPECT_EQ(DinoMiscConstants::HOMESCREEN_UI_TEMPLATE_NAME(), "dino-homescreen-ui-phone");
 
     // The editor counts as supported whatever the device says.
-    DeviceInfo::SetIsEditor(true);
-    Packages::Uninstall("com.google.ar.core");
+    HeadlessDeviceInfo::Device().SetIsEditor(true);
+    HeadlessPackages::Device().Uninstall("com.google.ar.core");
     EXPECT_TRUE(Helper::IsSupportedArKitOrArCore());
 }
 
@@ -184,7 +182,7 @@ TEST_F(HelperTest, ColliderCornersComeBottomRingThenTopRingInWorldSpace) {
 }
 
 TEST_F(HelperTest, SmallUtilities) {
-    Screen::SetResolution(2400, 1080);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     EXPECT_FLOAT_EQ(Helper::GetAspectRatio(), 2400.0f / 1080.0f);
     EXPECT_FLOAT_EQ(Helper::GetAspectRatio(ScreenOrientation::Portrait), 1080.0f / 2400.0f);
     EXPECT_FLOAT_EQ(Helper::GetAspectRatio(ScreenOrientation::PortraitUpsideDown), 1080.0f / 2400.0f);

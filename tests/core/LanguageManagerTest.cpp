@@ -6,14 +6,34 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
 
+#include <map>
 #include <memory>
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
 
 namespace {
+
+// Files over the content folder's, by path under resources/.
+class TableBundle : public engine::ResourceProvider {
+public:
+    std::map<std::string, std::string> files;
+    bool Read(const std::string& a_strFile, std::string& a_refBytes) override {
+        auto it = files.find(a_strFile);
+        if (it == files.end()) return false;
+        a_refBytes = it->second;
+        return true;
+    }
+    std::vector<std::string> Files() override {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : files) names.push_back(name);
+        return names;
+    }
+    std::string Describe(const std::string& a_strFile) override { return "bundle tables: " + a_strFile; }
+};
 
 std::string Miss(const std::string& a_strLanguage, const std::string& a_strKey) {
     return "WWWWWWWWWW :: [LanguageManager/GetUIContentFromDictKey] :: CurrentLanguage : " + a_strLanguage +
@@ -158,7 +178,7 @@ TEST_F(LanguageManagerTest, EnglishDinosaursReadAgainAreNewRecordsInFileOrder) {
     WriteResource("LanguageUIContent/English/DinoModelHash.json",
                   R"({"Tops":{"Title":"Tops","Markers":["m"]},"Bad":1,"Rex":{"Title":"Rex"},"Tops":{"Title":"Tops 2"}})");
     const std::string skipped = "[LanguageManager/ParseDinoModelHash] : Skipping a record that is not an object : Bad";
-    ResetCore();
+    Boot();
     ClearCaptured();
     LanguageManager::LoadLanguagesContent();
     EXPECT_EQ(Lines(LogLevel::Warning),
@@ -182,11 +202,12 @@ TEST_F(LanguageManagerTest, EnglishDinosaursReadAgainAreNewRecordsInFileOrder) {
 }
 
 TEST_F(LanguageManagerTest, EnglishTablesWhoseFilesChangedAreReadAgain) {
-    WriteResource("LanguageUIContent/English/UIContent.json", R"({"hello_text":{"Text":"Hi"}})");
-    WriteResource("LanguageUIContent/English/DinoAdventuresContent.json", R"({"story_line":"Long ago"})");
-    WriteResource("LanguageUIContent/English/DinoModelHash.json", R"({"Stego":{"Title":"Stego"}})");
-    // As after a release of unused assets: the next load reads the files.
-    engine::Resources::ResetForTests();
+    // New texts of the same tables, as a content bundle brings them.
+    auto bundle = std::make_shared<TableBundle>();
+    bundle->files["LanguageUIContent/English/UIContent.json"] = R"({"hello_text":{"Text":"Hi"}})";
+    bundle->files["LanguageUIContent/English/DinoAdventuresContent.json"] = R"({"story_line":"Long ago"})";
+    bundle->files["LanguageUIContent/English/DinoModelHash.json"] = R"({"Stego":{"Title":"Stego"}})";
+    engine::Resources::AddProvider(bundle);
     LanguageManager::UpdateUIContent(DinoLanguages::English);
     LanguageManager::UpdateAdventureTextData(DinoLanguages::English, std::make_shared<engine::TextAsset>("{}"));
     LanguageManager::UpdateDinoModelHashData(DinoLanguages::English, nullptr);
@@ -198,7 +219,7 @@ TEST_F(LanguageManagerTest, EnglishTablesWhoseFilesChangedAreReadAgain) {
 TEST_F(LanguageManagerTest, AnUnreadableEnglishTableIsReportedWhereverItIsRead) {
     WriteResource("LanguageUIContent/English/UIContent.json", "{\"hello_text\": ");
     const std::string path = "LanguageUIContent/English/UIContent";
-    ResetCore();
+    Boot();
     ClearCaptured();
     LanguageManager::LoadLanguagesContent();
     EXPECT_EQ(Lines(LogLevel::Warning),
@@ -223,7 +244,8 @@ TEST_F(LanguageManagerTest, UnitsFollowTheCurrentLanguagesRow) {
         LanguageManager::SetCurrentLanguage(language);
         EXPECT_EQ(LanguageManager::IsCurrLanguageUsesMetric(), metric) << ToString(language);
     }
-    LanguageManager::ResetForTests();
+    // A new run, the language list not yet read.
+    Boot();
     LanguageManager::SetCurrentLanguage(DinoLanguages::Korean);
     EXPECT_FALSE(LanguageManager::IsCurrLanguageUsesMetric());
 }
@@ -241,7 +263,7 @@ TEST_F(LanguageManagerTest, VoiceOversOfTheCurrentLanguage) {
     // Another language's missing recording: reported, then the built-in one when allowed.
     auto* brain = engine::GameObject::Create("DinoAppBrain")->AddComponent<DinoAppBrain>();
     ASSERT_NE(brain, nullptr);
-    engine::AnalyticsClient::Reset();
+    const size_t earlier = engine::AnalyticsClient::Tracked().size();
     ClearCaptured();
     LanguageManager::SetCurrentLanguage(DinoLanguages::German);
     EXPECT_EQ(LanguageManager::GetVOAudioClip("aud_main_home", "", true), english);
@@ -249,10 +271,10 @@ TEST_F(LanguageManagerTest, VoiceOversOfTheCurrentLanguage) {
     EXPECT_EQ(Lines(LogLevel::Warning), (std::vector<std::string>{"VO Audio Clip Not found for lang : German, aud_main_home",
                                                                   "VO Audio Clip Not found for lang : German, aud_main_home"}));
     const auto& tracked = engine::AnalyticsClient::Tracked();
-    ASSERT_EQ(tracked.size(), 2u);
-    EXPECT_EQ(tracked[0].name, "MissingVOFile");
-    EXPECT_EQ(tracked[0].properties.at("file_name"), engine::AnalyticsValue(std::string("aud_main_home")));
-    EXPECT_EQ(tracked[0].properties.at("language"), engine::AnalyticsValue(std::string("German")));
+    ASSERT_EQ(tracked.size(), earlier + 2);
+    EXPECT_EQ(tracked[earlier].name, "MissingVOFile");
+    EXPECT_EQ(tracked[earlier].properties.at("file_name"), engine::AnalyticsValue(std::string("aud_main_home")));
+    EXPECT_EQ(tracked[earlier].properties.at("language"), engine::AnalyticsValue(std::string("German")));
 
     // Without the app brain the report is skipped, not the fallback.
     engine::Destroy(brain->GetGameObject());

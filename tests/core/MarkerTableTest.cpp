@@ -2,6 +2,7 @@
 
 #include "globe/DinoMarkerHandler.h"
 #include "globe/DinoTextToHash.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ class MarkerTableTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
         World::BeginBuild();
         loader = GameObject::Create("DinoTextToHash")->AddComponent<DinoTextToHash>();
         World::EndBuild();
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, MarkerTableLineTest,
 
 TEST_F(MarkerTableTest, ASecondReadingReplacesTheFirstAndAlwaysReportsTheEnd) {
     int finished = 0;
-    loader->OnMarkerDataExtractionFinished.Subscribe([&] { ++finished; });
+    loader->OnMarkerDataExtractionFinished.Subscribe(testing_support::NewListenerOwner(), [&] { ++finished; });
     Read("a::MarkerID::1\nb::MarkerID::2");
     const auto& markers = Read("c::MarkerID::3");
     EXPECT_EQ(markers.size(), 1u);
@@ -70,7 +71,7 @@ TEST_F(MarkerTableTest, ASecondReadingReplacesTheFirstAndAlwaysReportsTheEnd) {
 
 TEST_F(MarkerTableTest, TheBuiltInTableIsLoadedOnTheFirstRequestAndHoldsEveryStrippedExploreMarker) {
     int dinoDataFinished = 0;
-    loader->OnDinoDataExtractionFinished.Subscribe([&] { ++dinoDataFinished; });
+    loader->OnDinoDataExtractionFinished.Subscribe(testing_support::NewListenerOwner(), [&] { ++dinoDataFinished; });
     loader->RequestToConvertDinoDataFromFile();
     EXPECT_EQ(dinoDataFinished, 1);
     ASSERT_NE(loader->m_txtMarkerDataTextFile, nullptr);

@@ -16,7 +16,7 @@ class OverlayImageManagerTest : public CoreFlowFixture {
 protected:
     void SetUp() override {
         CoreFlowFixture::SetUp();
-        BootApp();
+        Boot();
         manager = Create("OverlayImageManager");
         StepFrames(1);
         ClearCaptured();
@@ -104,7 +104,7 @@ protected:
 TEST_P(ARSessionCheckTest, TheAnswerIsPublishedAndStored) {
     const ARCheckCase& c = GetParam();
     settings.planeAr = c.planeAr;
-    BootApp();
+    Boot();
     // A debug tester sees the check's steps.
     Zentor::Dino::DinoLoginHandler::SetUserForTests("tester@example.com", true);
     StartCheck();
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, ARSessionCheckTest,
 
 TEST_F(ARSessionCheckTest, ReadersSeeTheLastRunsAnswerUntilTheCheckEndsAndOnlyTestersSeeItsSteps) {
     settings.planeAr = "unsupported";
-    BootApp();
+    Boot();
     Prefs::SetInt("ar_session_ready_pref", 1);
     StartCheck();
     StepFrames(1);

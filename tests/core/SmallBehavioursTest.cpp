@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -58,8 +59,8 @@ TEST_F(SmallBehavioursTest, RotateObjectTurnsOnlyForTwoCloseFingersMovingTogethe
         {"unknown density counts plain pixels", {{100, 100}, {350, 100}}, {{10, 0}, {10, 0}}, 0, -1.0f},
     };
     for (const Case& c : cases) {
-        Input::ResetForTests();
-        Screen::SetDpi(c.dpi);
+        Boot();
+        HeadlessScreen::Device().SetDpi(c.dpi);
         GameObject* object = GameObject::Create("Turntable");
         object->AddComponent<RotateObject>();
         TouchAndMove(c.fingers, c.deltas);

@@ -9,6 +9,7 @@
 #include "engine/log/Transcript.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Prefs.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace engine;
 using namespace Zentor::Dino;
@@ -25,7 +26,7 @@ protected:
 
     void LaunchAndReachTheBaseScene() {
         m_sink = Transcript::AddSink([this](const std::string& line) { timed.push_back({line, Time::TimeAsDouble()}); });
-        LaunchApp();
+        Launch();
         PassSetUpScreens();
         ASSERT_TRUE(StepUntil([] { return DinoGameController::Instance.IsAlive() && DinoGameController::Instance.Get()->SessionInfoAnalytics() != nullptr; }, 30 * 10));
     }
@@ -88,7 +89,7 @@ TEST_F(StartupFlowTest, AFirstLaunchWithoutAStoredGlobeAsksForTheGlobeCheck) {
 
 TEST_F(StartupFlowTest, WithAStoredGlobeTheHomeScreenOpensAndTheSessionIsReportedInTheBackground) {
     // Stored by an earlier run.
-    BootApp();
+    Boot();
     Prefs::SetInt("DinoOldOrNewGlobe", 2);
     Prefs::Save();
     LaunchAndReachTheBaseScene();
@@ -117,14 +118,14 @@ TEST_F(StartupFlowTest, WithAStoredGlobeTheHomeScreenOpensAndTheSessionIsReporte
 }
 
 TEST_F(StartupFlowTest, TheLogoHandlerPlaysItsSoundAndReportsTheLogosEndOnce) {
-    LaunchApp();
+    Launch();
     MintaloomSplashHandler* handler = nullptr;
     for (GameObject* root : SceneManager::GetSceneByName("DinoSplashscreen")->GetRootGameObjects()) {
         if (auto* found = root->GetComponentInChildren<MintaloomSplashHandler>(true)) handler = found;
     }
     ASSERT_NE(handler, nullptr);
     int completed = 0;
-    handler->OnAnimationComplete.Subscribe([&] { ++completed; });
+    handler->OnAnimationComplete.Subscribe(testing_support::NewListenerOwner(), [&] { ++completed; });
     ClearCaptured();
     handler->StartAnim();
     StepFrames(1);
@@ -140,7 +141,7 @@ TEST_F(StartupFlowTest, TheLogoHandlerPlaysItsSoundAndReportsTheLogosEndOnce) {
 }
 
 TEST_F(StartupFlowTest, TheCameraPermissionSceneGoesOnToTheBaseSceneAfterItsFirstFrame) {
-    BootApp();
+    Boot();
     SceneManager::LoadScene("DinoCameraPermission");
     StepFrames(2);
     EXPECT_TRUE(HasTranscript("scene load DinoHomescreen single"));

@@ -1,4 +1,5 @@
 #include "engine/analytics/AnalyticsClient.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/log/Transcript.h"
 #include "engine/storage/AtomicFile.h"
@@ -21,21 +22,20 @@ protected:
         m_dir = fs::temp_directory_path() /
                 (std::string("dinoglobe-analytics-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
-        Paths::Reset();
-        Paths::SetPersistentDataPath(m_dir);  // not created: the first flush makes it
-        AnalyticsClient::Reset();
-        AtomicFile::Reset();
-        Time::Reset();
+        Relaunch();  // the folder is not created: the first flush makes it
         m_sink = Transcript::AddSink([this](const std::string& line) { m_transcript.push_back(line); });
     }
 
     void TearDown() override {
         Transcript::RemoveSink(m_sink);
-        AnalyticsClient::Reset();
-        AtomicFile::Reset();
-        Time::Reset();
-        Paths::Reset();
+        StaticResets::ResetAll();
         fs::remove_all(m_dir);
+    }
+
+    // A fresh run with the same data folder.
+    void Relaunch() {
+        StaticResets::ResetAll();
+        Paths::SetPersistentDataPath(m_dir);
     }
 
     static std::string FileText() { return AtomicFile::Read(AnalyticsClient::FilePath()).value_or("<none>"); }
@@ -153,7 +153,7 @@ TEST_F(AnalyticsTest, InitializedFromFrameK) {
         EXPECT_EQ(AnalyticsClient::IsInitialized(), frame >= 3) << "frame " << frame;
         Time::AdvanceFrame(1.0 / 30);
     }
-    Time::Reset();
+    Relaunch();
     AnalyticsClient::SetInitializationFrame(0);
     EXPECT_TRUE(AnalyticsClient::IsInitialized()) << "0 means ready at launch";
 }
@@ -176,7 +176,7 @@ TEST_F(AnalyticsTest, AFailedAppendLeavesTheLogAsItWasAndTheBatchQueuedOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(m_dir);
-        AnalyticsClient::Reset();
+        Relaunch();
         AnalyticsClient::Track("A");
         AnalyticsClient::Flush();
         AnalyticsClient::Track("B");
@@ -229,7 +229,7 @@ TEST_F(AnalyticsTest, TheNextLaunchMendsWhatACrashLeftAtTheEndOfTheLog) {
         if (!c.left.empty()) {
             ASSERT_TRUE(AtomicFile::Write(AnalyticsClient::FilePath(), c.left));
         }
-        AnalyticsClient::Reset();  // the next launch
+        Relaunch();
         AnalyticsClient::Track("AppLaunch");
         AnalyticsClient::Flush();
         EXPECT_EQ(FileText(), c.mended + Line("AppLaunch"));

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
@@ -21,14 +22,8 @@ namespace {
 
 class AnimationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Application::ResetForTests();
-        AnimationSystem::ResetForTests();
-    }
-    void TearDown() override {
-        Application::ResetForTests();
-        AnimationSystem::ResetForTests();
-    }
+    void SetUp() override { StaticResets::ResetAll(); }
+    void TearDown() override { StaticResets::ResetAll(); }
 
     static void Frames(int count, double dt = 0.1) {
         for (int i = 0; i < count; ++i) {

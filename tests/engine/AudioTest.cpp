@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/log/Transcript.h"
@@ -34,15 +35,12 @@ private:
 class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        AudioSystem::ResetForTests();
+        StaticResets::ResetAll();
         m_sink = Transcript::AddSink([this](const std::string& line) { m_lines.push_back(line); });
     }
     void TearDown() override {
         Transcript::RemoveSink(m_sink);
-        Time::SetTimeScale(1);
-        Application::ResetForTests();
-        AudioSystem::ResetForTests();
+        StaticResets::ResetAll();
     }
 
     // The frame steps audio takes part in, in the frame loop's order.

@@ -1,3 +1,4 @@
+#include "engine/core/StaticResets.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/bundles/BundleArchive.h"
@@ -66,15 +67,13 @@ protected:
                 ("bundle-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
+        StaticResets::ResetAll();
         Paths::SetPersistentDataPath(m_dir / "data");
-        WebRequest::Reset();
         // Loopback answers are waited for whole, so they arrive in the next pump.
         WebRequest::SetFrameWaitBound(10);
-        Reachability::Reset();
     }
     void TearDown() override {
-        WebRequest::Reset();
-        Paths::Reset();
+        StaticResets::ResetAll();
         fs::remove_all(m_dir);
     }
 

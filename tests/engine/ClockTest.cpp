@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
@@ -15,14 +16,14 @@ namespace {
 class ClockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         m_sink = Debug::AddSink([this](LogLevel level, const std::string& text) {
             if (level == LogLevel::Error) errors.push_back(text);
         });
     }
     void TearDown() override {
         Debug::RemoveSink(m_sink);
-        Application::ResetForTests();
+        StaticResets::ResetAll();
     }
 
     std::vector<std::string> errors;

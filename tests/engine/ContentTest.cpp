@@ -1,6 +1,6 @@
-#include "app/AppTypes.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
@@ -12,6 +12,7 @@
 #include "engine/scene/TextAsset.h"
 #include "engine/storage/Paths.h"
 #include "engine/text/AsciiText.h"
+#include "root/AppRoot.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -55,13 +56,11 @@ void ContentFiles(const fs::path& folder, const std::string& suffix, std::vector
 class ContentFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        SceneManager::ResetForTests();
-        Resources::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(DINOGLOBE_CONTENT_DIR);
         TypeRegistry::Instance().Clear();
         RegisterEngineTypes(TypeRegistry::Instance());
-        RegisterAppTypes(TypeRegistry::Instance());
+        AppRoot::RegisterAppTypes(TypeRegistry::Instance());
         m_sink = Debug::AddSink([this](LogLevel level, const std::string& text) {
             if (level == LogLevel::Error || level == LogLevel::Warning) m_log.push_back(text);
         });
@@ -69,9 +68,7 @@ protected:
     void TearDown() override {
         Debug::RemoveSink(m_sink);
         TypeRegistry::Instance().Clear();
-        Resources::ResetForTests();
-        Application::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
     }
 
     std::vector<std::string> m_log;

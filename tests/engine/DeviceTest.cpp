@@ -1,8 +1,15 @@
 #include "engine/assets/Texture2D.h"
+#include "engine/core/StaticResets.h"
 #include "engine/device/CameraDevices.h"
 #include "engine/device/CameraPreview.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Gallery.h"
+#include "engine/device/HeadlessCamera.h"
+#include "engine/device/HeadlessDeviceInfo.h"
+#include "engine/device/HeadlessLinks.h"
+#include "engine/device/HeadlessPackages.h"
+#include "engine/device/HeadlessPermissions.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Links.h"
 #include "engine/device/Packages.h"
 #include "engine/device/Permissions.h"
@@ -31,7 +38,7 @@ protected:
                 (std::string("dinoglobe-device-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
-        ResetAll();
+        StaticResets::ResetAll();
         Paths::SetPersistentDataPath(m_dir);
         m_logSink = Debug::AddSink([this](LogLevel level, const std::string& text) {
             if (level == LogLevel::Engine) m_engineLog.push_back(text);
@@ -42,18 +49,8 @@ protected:
     void TearDown() override {
         Debug::RemoveSink(m_logSink);
         Transcript::RemoveSink(m_transcriptSink);
-        ResetAll();
+        StaticResets::ResetAll();
         fs::remove_all(m_dir);
-    }
-
-    static void ResetAll() {
-        Paths::Reset();
-        Permissions::Reset();
-        Screen::Reset();
-        DeviceInfo::Reset();
-        Packages::Reset();
-        Links::Reset();
-        CameraDevices::Reset();
     }
 
     static Texture2D Picture(int width, int height) {
@@ -107,7 +104,7 @@ TEST_F(DeviceTest, LinksOpenOnlyMailTelAndHttpsInAnyCase) {
             expectedTranscript.push_back(std::string("link ") + c.url);
         }
     }
-    EXPECT_EQ(Links::Opened(), expectedOpened);
+    EXPECT_EQ(HeadlessLinks::Device().Opened(), expectedOpened);
     EXPECT_EQ(m_transcript, expectedTranscript);
 }
 
@@ -180,10 +177,10 @@ TEST_F(DeviceTest, GalleryRewritesUnsafeNames) {
 TEST_F(DeviceTest, CameraStartCompletesAfterItsLatencyWithThePicture) {
     const fs::path file = m_dir / "room.png";
     ASSERT_TRUE(AtomicFile::Write(file, Picture(5, 3).EncodeToPNG()));
-    CameraDevices::SetPictureFile(file);
-    CameraDevices::SetStartLatencyFrames(3);
-    CameraDevices::SetVideoRotationAngle(90);
-    CameraDevices::SetVideoVerticallyMirrored(true);
+    HeadlessCamera::Device().SetPictureFile(file);
+    HeadlessCamera::Device().SetStartLatencyFrames(3);
+    HeadlessCamera::Device().SetVideoRotationAngle(90);
+    HeadlessCamera::Device().SetVideoVerticallyMirrored(true);
 
     CameraPreview preview;
     EXPECT_EQ(preview.Device().name, CameraDevices::Devices().front().name);
@@ -215,14 +212,14 @@ TEST_F(DeviceTest, CameraStartCompletesAfterItsLatencyWithThePicture) {
     EXPECT_FALSE(preview.IsRunning());
     EXPECT_EQ(preview.Texture(), nullptr);
 
-    CameraDevices::SetStartLatencyFrames(0);
+    HeadlessCamera::Device().SetStartLatencyFrames(0);
     EXPECT_TRUE(preview.Start()->Succeeded()) << "latency 0 starts at once";
 }
 
 TEST_F(DeviceTest, CameraStartFailures) {
-    CameraDevices::SetStartLatencyFrames(2);
+    HeadlessCamera::Device().SetStartLatencyFrames(2);
     {
-        CameraDevices::SetStartFailure("camera busy");
+        HeadlessCamera::Device().SetStartFailure("camera busy");
         CameraPreview preview;
         auto start = preview.Start();
         CameraDevices::Tick();
@@ -232,10 +229,10 @@ TEST_F(DeviceTest, CameraStartFailures) {
         EXPECT_FALSE(start->Succeeded());
         EXPECT_EQ(start->Error(), "camera busy");
         EXPECT_FALSE(preview.IsRunning());
-        CameraDevices::SetStartFailure(std::nullopt);
+        HeadlessCamera::Device().SetStartFailure(std::nullopt);
     }
     {
-        CameraDevices::SetPictureFile(m_dir / "missing.png");
+        HeadlessCamera::Device().SetPictureFile(m_dir / "missing.png");
         CameraPreview preview;
         auto start = preview.Start();
         CameraDevices::Tick();
@@ -243,7 +240,7 @@ TEST_F(DeviceTest, CameraStartFailures) {
         ASSERT_TRUE(start->IsDone());
         EXPECT_EQ(start->Error(), "cannot read camera picture " + (m_dir / "missing.png").string());
         EXPECT_FALSE(preview.IsRunning());
-        CameraDevices::SetPictureFile({});
+        HeadlessCamera::Device().SetPictureFile({});
     }
     {
         // Stopped or destroyed while starting: the awaiting code resumes with a failure and
@@ -271,24 +268,50 @@ TEST_F(DeviceTest, CameraStartFailures) {
 
 TEST_F(DeviceTest, CameraPermissionModes) {
     const std::string camera = "camera";
-    EXPECT_EQ(Permissions::Mode(), PermissionMode::Granted);
-    Permissions::SetMode(PermissionMode::Ask);
+    EXPECT_EQ(HeadlessPermissions::Device().Mode(), PermissionMode::Granted);
+    HeadlessPermissions::Device().SetMode(PermissionMode::Ask);
     EXPECT_FALSE(Permissions::HasUserAuthorizedPermission(camera));
     Permissions::RequestUserPermission(camera);
     EXPECT_TRUE(Permissions::HasUserAuthorizedPermission(camera));
 
-    Permissions::SetMode(PermissionMode::Denied);
+    HeadlessPermissions::Device().SetMode(PermissionMode::Denied);
     Permissions::RequestUserPermission(camera);
     EXPECT_FALSE(Permissions::HasUserAuthorizedPermission(camera));
-    Permissions::SetMode(PermissionMode::Granted);
+    HeadlessPermissions::Device().SetMode(PermissionMode::Granted);
     EXPECT_TRUE(Permissions::HasUserAuthorizedPermission(camera));
 
-    EXPECT_EQ(Permissions::Requests().size(), 2u);
+    EXPECT_EQ(HeadlessPermissions::Device().Requests().size(), 2u);
     EXPECT_EQ(m_transcript, (std::vector<std::string>(2, "permission request " + camera)));
     PermissionMode mode{};
-    EXPECT_TRUE(Permissions::ParseMode("denied", mode));
+    EXPECT_TRUE(HeadlessPermissions::ParseMode("denied", mode));
     EXPECT_EQ(mode, PermissionMode::Denied);
-    EXPECT_FALSE(Permissions::ParseMode("Granted", mode));
+    EXPECT_FALSE(HeadlessPermissions::ParseMode("Granted", mode));
+}
+
+// A double of a test's own answers the app's calls in place of the headless device, whose
+// controls no longer reach the app, until the next reset.
+TEST_F(DeviceTest, ADoubleAnswersTheAppsCallsUntilTheNextReset) {
+    class AlwaysRefused : public Permissions::Service {
+    public:
+        explicit AlwaysRefused(std::vector<std::string>& asked) : m_asked(asked) {}
+        bool HasUserAuthorizedPermission(std::string_view) override { return false; }
+        void RequestUserPermission(std::string_view name) override { m_asked.emplace_back(name); }
+
+    private:
+        std::vector<std::string>& m_asked;
+    };
+    std::vector<std::string> asked;
+    HeadlessPermissions::Replace(std::make_unique<AlwaysRefused>(asked));
+    HeadlessPermissions::Device().SetMode(PermissionMode::Granted);
+    Permissions::RequestUserPermission("camera");
+    EXPECT_FALSE(Permissions::HasUserAuthorizedPermission("camera"));
+    EXPECT_EQ(asked, std::vector<std::string>{"camera"});
+    EXPECT_TRUE(HeadlessPermissions::Device().Requests().empty());
+    EXPECT_TRUE(m_transcript.empty());
+
+    StaticResets::ResetAll();
+    EXPECT_TRUE(Permissions::HasUserAuthorizedPermission("camera")) << "the headless device is back, granting";
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(DeviceTest, OrientationChangeSwapsScreenSizeAtOnce) {
@@ -311,16 +334,16 @@ TEST_F(DeviceTest, OrientationChangeSwapsScreenSizeAtOnce) {
         EXPECT_EQ(Screen::Width(), step.width);
         EXPECT_EQ(Screen::Height(), step.height);
     }
-    Screen::SetResolution(2048, 1536);
-    Screen::SetResolution(0, 100);
+    HeadlessScreen::Device().SetResolution(2048, 1536);
+    HeadlessScreen::Device().SetResolution(0, 100);
     EXPECT_EQ(Screen::Width(), 2048);
     EXPECT_EQ(Screen::Height(), 1536);
     EXPECT_EQ(m_engineLog.size(), 1u);
 }
 
 TEST_F(DeviceTest, PackageQueryFoundMissingOrFailed) {
-    Packages::Install("com.example.ar", "1.31");
-    Packages::FailQueries("com.example.broken", "service unavailable");
+    HeadlessPackages::Device().Install("com.example.ar", "1.31");
+    HeadlessPackages::Device().FailQueries("com.example.broken", "service unavailable");
     const auto found = Packages::GetPackageInfo("com.example.ar");
     EXPECT_TRUE(found.Found());
     EXPECT_EQ(found.info.versionName, "1.31");
@@ -328,7 +351,7 @@ TEST_F(DeviceTest, PackageQueryFoundMissingOrFailed) {
     const auto failed = Packages::GetPackageInfo("com.example.broken");
     EXPECT_TRUE(failed.Failed());
     EXPECT_EQ(failed.error, "service unavailable");
-    Packages::Uninstall("com.example.ar");
+    HeadlessPackages::Device().Uninstall("com.example.ar");
     EXPECT_FALSE(Packages::GetPackageInfo("com.example.ar").Found());
 }
 
@@ -337,7 +360,7 @@ TEST_F(DeviceTest, FreeDiskSpaceIsMeasuredEvenBeforeTheDataFolderExists) {
     EXPECT_GT(existing, 0);
     Paths::SetPersistentDataPath(m_dir / "not" / "yet");
     EXPECT_NEAR(DeviceInfo::FreeDiskSpaceMB(), existing, 64);
-    DeviceInfo::SetFreeDiskSpaceOverride(12);
+    HeadlessDeviceInfo::Device().SetFreeDiskSpaceOverride(12);
     EXPECT_EQ(DeviceInfo::FreeDiskSpaceMB(), 12);
     EXPECT_FALSE(DeviceInfo::IsEditor());
     EXPECT_FALSE(DeviceInfo::IsDevelopmentBuild());

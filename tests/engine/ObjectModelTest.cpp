@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -54,12 +55,12 @@ public:
 class ObjectModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         g_calls = &calls;
     }
     void TearDown() override {
         g_calls = nullptr;
-        Application::ResetForTests();
+        StaticResets::ResetAll();
     }
     std::vector<std::string> calls;
 };
@@ -251,7 +252,7 @@ TEST_F(ObjectModelTest, TearDownFinishesEveryObjectThatWoke) {
     const Case cases[] = {{20, 21, false}, {-1, 65, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.successors);
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         std::vector<std::string> errors;
         int sink = Debug::AddSink([&](LogLevel level, const std::string& text) {
             if (level == LogLevel::Error) errors.push_back(text);

@@ -1,7 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/physics/BoxCollider.h"
@@ -51,18 +53,8 @@ BoxCollider2D* Quad(const std::string& name, float z, int sortingOrder = kNoRend
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetAll(); }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Application::ResetForTests();
-        Collider::ResetForTests();
-        Collider2D::ResetForTests();
-        Camera::ResetForTests();
-        Renderer::ResetForTests();
-        BaseRaycaster::ResetForTests();
-        Screen::Reset();
-    }
+    void SetUp() override { StaticResets::ResetAll(); }
+    void TearDown() override { StaticResets::ResetAll(); }
 
     static BoxCollider* Box(const std::string& name, Vector3 position, Vector3 size = Vector3::One()) {
         GameObject* o = GameObject::Create(name);
@@ -298,7 +290,7 @@ TEST_F(Physics2DTest, RaycastMeetsTheNearestEdge) {
 }
 
 TEST_F(PhysicsTest, PointerRaycastersLookThroughTheirCamera) {
-    Screen::SetResolution(200, 100);
+    HeadlessScreen::Device().SetResolution(200, 100);
     GameObject* eye = GameObject::Create("eye");
     auto* camera = eye->AddComponent<Camera>();
     auto* caster = eye->AddComponent<PhysicsRaycaster>();

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/Packages.h"
@@ -6,10 +7,12 @@
 #include "engine/planes/ArSession.h"
 #include "engine/planes/DetectedPlane.h"
 #include "engine/planes/DevicePoseDriver.h"
+#include "engine/planes/HeadlessPlaneSession.h"
 #include "engine/planes/PlaneDetector.h"
 #include "engine/planes/PlaneSession.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +24,8 @@ namespace {
 
 class PlanesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Application::ResetForTests();
-        PlaneSession::ResetForTests();
-        Camera::ResetForTests();
-        Screen::Reset();
-    }
-    void TearDown() override {
-        Application::ResetForTests();
-        PlaneSession::ResetForTests();
-        Camera::ResetForTests();
-    }
+    void SetUp() override { StaticResets::ResetAll(); }
+    void TearDown() override { StaticResets::ResetAll(); }
 
     // Records each step-2 delivery's state and plane changes.
     void Step(int frames = 1) {
@@ -50,7 +44,7 @@ protected:
         cameraObject->AddComponent<DevicePoseDriver>();
         m_session = origin->AddComponent<ArSession>();
         m_detector = origin->AddComponent<PlaneDetector>();
-        m_detector->PlanesChanged().Subscribe([this](const PlanesChangedArgs& args) {
+        m_detector->PlanesChanged().Subscribe(m_detector, [this](const PlanesChangedArgs& args) {
             for (auto* p : args.added) m_changes.push_back("added " + std::to_string(p->Id()));
             for (auto* p : args.updated) m_changes.push_back("updated " + std::to_string(p->Id()));
             for (auto* p : args.removed) m_changes.push_back("removed " + std::to_string(p->Id()));
@@ -74,7 +68,7 @@ class PlaneAvailabilityTest : public PlanesTest, public ::testing::WithParamInte
 
 TEST_P(PlaneAvailabilityTest, SettingDecidesTheStateSequence) {
     const auto& c = GetParam();
-    ASSERT_TRUE(PlaneSession::SetSupport(c.setting));
+    ASSERT_TRUE(HeadlessPlaneSession::Device().SetSupport(c.setting));
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::None);
     AsyncOperationPtr check = PlaneSession::CheckAvailability();
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::CheckingAvailability);
@@ -92,14 +86,12 @@ TEST_P(PlaneAvailabilityTest, SettingDecidesTheStateSequence) {
     }
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::Installing);
     EXPECT_FALSE(install->IsDone());
-    Packages::Reset();
     Step();
     EXPECT_TRUE(install->IsDone());
     EXPECT_EQ(PlaneSession::State(), c.afterInstall);
     // What the app's support test asks for: an accepted install leaves the device as a
     // supported one is.
     EXPECT_EQ(Packages::GetPackageInfo(PlaneSession::kServicePackage).Found(), c.afterInstall == PlaneSessionState::Ready);
-    Packages::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,21 +109,21 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(PlanesTest, UnknownSettingChangesNothingAndStateNamesAreTheEnumNames) {
-    PlaneSession::SetSupport(PlaneSupport::Unsupported);
-    EXPECT_FALSE(PlaneSession::SetSupport("maybe"));
-    EXPECT_EQ(PlaneSession::Support(), PlaneSupport::Unsupported);
+    HeadlessPlaneSession::Device().SetSupport(PlaneSupport::Unsupported);
+    EXPECT_FALSE(HeadlessPlaneSession::Device().SetSupport("maybe"));
+    EXPECT_EQ(HeadlessPlaneSession::Device().Support(), PlaneSupport::Unsupported);
     EXPECT_STREQ(PlaneSessionStateName(PlaneSessionState::SessionTracking), "SessionTracking");
     EXPECT_STREQ(PlaneSessionStateName(PlaneSessionState::CheckingAvailability), "CheckingAvailability");
 }
 
 TEST_F(PlanesTest, SessionRunsAndTheFloorAppearsAfterDetectionFrames) {
-    PlaneSession::SetFloor(-1.5f, 5, 10);
+    HeadlessPlaneSession::Device().SetFloor(-1.5f, 5, 10);
     BuildOrigin();
     m_detector->SetEnabled(false);
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::CheckingAvailability);  // the session checks by itself
     Step();
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::SessionInitializing);
-    Step(PlaneSession::InitializingFrames());
+    Step(HeadlessPlaneSession::Device().InitializingFrames());
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::SessionTracking);
 
     Step(30);  // detection off: nothing is found
@@ -148,14 +140,14 @@ TEST_F(PlanesTest, SessionRunsAndTheFloorAppearsAfterDetectionFrames) {
 }
 
 TEST_F(PlanesTest, RayCastHitsInsideThePolygonOnlyWhateverThePlaneObject) {
-    PlaneSession::ClearRoom();
+    HeadlessPlaneSession::Device().ClearRoom();
     // A 1 m square 2 m ahead and 1 m below the device, found at once.
-    int id = PlaneSession::AddRoomPlane(Vector3(0, -1, 2), Quaternion::Identity(),
+    int id = HeadlessPlaneSession::Device().AddRoomPlane(Vector3(0, -1, 2), Quaternion::Identity(),
                                         {{-0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}});
     BuildOrigin();
-    Step(1 + PlaneSession::InitializingFrames() + 1);
+    Step(1 + HeadlessPlaneSession::Device().InitializingFrames() + 1);
     ASSERT_EQ(PlaneSession::PlaneCount(), 1);
-    PlaneSession::SetDevicePose(Vector3::Zero(), Quaternion::LookRotation(Vector3(0, -1, 2)));
+    HeadlessPlaneSession::Device().SetDevicePose(Vector3::Zero(), Quaternion::LookRotation(Vector3(0, -1, 2)));
     PlaneSession::Planes()[0]->GetGameObject()->SetActive(false);
 
     Vector2 centre(Screen::Width() / 2.0f, Screen::Height() / 2.0f);
@@ -175,9 +167,9 @@ TEST_F(PlanesTest, RayCastHitsInsideThePolygonOnlyWhateverThePlaneObject) {
 }
 
 TEST_F(PlanesTest, ResetRemovesPlanesAndRestartsTracking) {
-    PlaneSession::SetFloor(-1.2f, 5, 3);
+    HeadlessPlaneSession::Device().SetFloor(-1.2f, 5, 3);
     BuildOrigin();
-    Step(1 + PlaneSession::InitializingFrames() + 3);
+    Step(1 + HeadlessPlaneSession::Device().InitializingFrames() + 3);
     ASSERT_EQ(m_changes, std::vector<std::string>{"added 1"});
     Ref<DetectedPlane> floor(PlaneSession::Planes()[0]);
 
@@ -190,7 +182,7 @@ TEST_F(PlanesTest, ResetRemovesPlanesAndRestartsTracking) {
     std::vector<PlaneHit> hits;
     EXPECT_FALSE(PlaneSession::Raycast(Vector2(Screen::Width() / 2.0f, 10), hits, PlaneHitKind::All));
 
-    Step(PlaneSession::InitializingFrames() - 1);
+    Step(HeadlessPlaneSession::Device().InitializingFrames() - 1);
     EXPECT_EQ(PlaneSession::State(), PlaneSessionState::SessionTracking);
     Step(3);
     EXPECT_EQ(m_changes.back(), "added 1");
@@ -205,7 +197,7 @@ TEST_F(PlanesTest, ResetRemovesPlanesAndRestartsTracking) {
 TEST_F(PlanesTest, DevicePoseMovesTheArCamera) {
     BuildOrigin();
     Quaternion yaw = Quaternion::Euler(0, 90, 0);
-    PlaneSession::SetDevicePose(Vector3(1, 1.4f, -2), yaw);
+    HeadlessPlaneSession::Device().SetDevicePose(Vector3(1, 1.4f, -2), yaw);
     EXPECT_EQ(m_camera->GetTransform()->Position(), Vector3(1, 1.4f, -2));
     EXPECT_EQ(m_camera->GetTransform()->Rotation(), yaw);
     m_camera->GetTransform()->SetPosition(Vector3::Zero());

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticResets.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
@@ -20,18 +22,11 @@
 class PointerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::Input::ResetForTests();
-        engine::EventSystem::ResetForTests();
-        engine::BaseRaycaster::ResetForTests();
-        engine::Canvas::ResetForTests();
-        engine::Graphic::ResetForTests();
-        engine::Camera::ResetForTests();
-        engine::Screen::Reset();
-        engine::Screen::SetResolution(1000, 500);
+        engine::StaticResets::ResetAll();
+        engine::HeadlessScreen::Device().SetResolution(1000, 500);
     }
     // Frees this test's objects while the engine's tables are still there.
-    void TearDown() override { engine::Application::ResetForTests(); }
+    void TearDown() override { engine::StaticResets::ResetAll(); }
 
     static void Frame() {
         engine::Input::BeginFrame();

@@ -1,9 +1,9 @@
+#include "engine/core/StaticResets.h"
 #include "engine/log/Debug.h"
 #include "engine/log/Transcript.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
-#include "engine/text/Utf8Text.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -30,10 +30,8 @@ protected:
                 (std::string("dinoglobe-prefs-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
-        Paths::Reset();
+        StaticResets::ResetAll();
         Paths::SetPersistentDataPath(m_dir);
-        Prefs::Reset();
-        AtomicFile::Reset();
         m_logSink = Debug::AddSink([this](LogLevel level, const std::string& text) {
             if (level == LogLevel::Warning) m_warnings.push_back(text);
         });
@@ -43,9 +41,7 @@ protected:
     void TearDown() override {
         Debug::RemoveSink(m_logSink);
         Transcript::RemoveSink(m_transcriptSink);
-        Prefs::Reset();
-        AtomicFile::Reset();
-        Paths::Reset();
+        StaticResets::ResetAll();
         fs::remove_all(m_dir);
     }
 
@@ -55,8 +51,9 @@ protected:
     }
 
     // A fresh process: memory gone, the file read again.
-    static void Relaunch() {
-        Prefs::Reset();
+    void Relaunch() {
+        StaticResets::ResetAll();
+        Paths::SetPersistentDataPath(m_dir);
         Prefs::Load();
     }
 
@@ -322,29 +319,6 @@ TEST_F(PrefsTest, SetsWhoseBytesCouldNotComeBackAreRefusedAndTheOldValueKept) {
     EXPECT_EQ(Prefs::GetString("Name"), "Grüße");
 }
 
-TEST(Utf8TextTest, EveryMalformedSequenceIsFoundWhereverItSits) {
-    const struct {
-        const char* text;
-        bool valid;
-    } cases[] = {
-        {"", true},
-        {"plain ASCII, longer than a word", true},
-        {"Grüße, Привет, 안녕, 🦖 and more ASCII after them", true},
-        {"\xF4\x8F\xBF\xBF", true},  // the last code point
-        {"ASCII words first\xFF", false},  // after whole words
-        {"abc\xFF" "defghijk", false},  // inside the first word
-        {"abcdefg\xC3", false},  // cut off at the end
-        {"abcdefgh\xC3(ijklmnop", false},  // a lead without its follower
-        {"\xC0\xAF", false},  // overlong
-        {"\xE0\x80\xAF", false},  // overlong
-        {"\xED\xA0\x80", false},  // a surrogate
-        {"\xF4\x90\x80\x80", false},  // past the last code point
-        {"\xF8\x88\x80\x80\x80", false},  // five bytes
-        {"\x80 a follower alone", false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Utf8Text::IsValid(c.text), c.valid) << c.text;
-}
-
 TEST_F(PrefsTest, FloatsCompareByWhatIsStored) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     Prefs::SetFloat("Nan", nan);
@@ -363,11 +337,11 @@ TEST_F(PrefsTest, FloatsCompareByWhatIsStored) {
 }
 
 TEST_F(PrefsTest, ASaveWritesTheFileOnlyWhenItsBytesChange) {
-    // Any write would stop before its rename and fail: a save that succeeds wrote nothing.
+    // Any write would stop before its rename and fail: a save that succeeds wrote nothing. A
+    // stop no write took stays armed until the next write or relaunch.
     const auto saveWritesNothing = [] {
         AtomicFile::StopNextWriteBeforeRename();
         const bool saved = Prefs::Save();
-        AtomicFile::Reset();
         return saved && !fs::exists(AtomicFile::TempPathFor(Prefs::FilePath()));
     };
     Prefs::Load();

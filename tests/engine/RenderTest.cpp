@@ -4,9 +4,11 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/display/DisplayList.h"
 #include "engine/display/ScreenCapture.h"
@@ -30,6 +32,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -58,24 +61,10 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tol = kTol) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAll();
-        Screen::SetResolution(2400, 1080);
+        StaticResets::ResetAll();
+        HeadlessScreen::Device().SetResolution(2400, 1080);
     }
-    void TearDown() override { ResetAll(); }
-
-    static void ResetAll() {
-        Application::ResetForTests();
-        Camera::ResetForTests();
-        Renderer::ResetForTests();
-        Collider::ResetForTests();
-        ParticleSystem::ResetForTests();
-        Graphics::ResetForTests();
-        ScreenCapture::ResetForTests();
-        Shader::ResetForTests();
-        Canvas::ResetForTests();
-        Graphic::ResetForTests();
-        Screen::Reset();
-    }
+    void TearDown() override { StaticResets::ResetAll(); }
 
     static Camera* MakeCamera(const std::string& name, Vector3 position = Vector3::Zero(),
                               Vector3 euler = Vector3::Zero()) {
@@ -286,21 +275,21 @@ protected:
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         Paths::SetPersistentDataPath(m_dir);
-        ScreenCapture::Captured().Subscribe([this](int id, std::shared_ptr<Texture2D> picture) {
+        GameObject* listener = testing_support::NewListenerOwner();
+        ScreenCapture::Captured().Subscribe(listener, [this](int id, std::shared_ptr<Texture2D> picture) {
             events.push_back(Line("captured", id));
             lastPicture = std::move(picture);
         });
-        ScreenCapture::Saved().Subscribe([this](int id, const std::string& path) {
+        ScreenCapture::Saved().Subscribe(listener, [this](int id, const std::string& path) {
             events.push_back(Line("saved", id));
             savedPath = path;
         });
-        ScreenCapture::Failed().Subscribe([this](int id, const std::string& reason) {
+        ScreenCapture::Failed().Subscribe(listener, [this](int id, const std::string& reason) {
             events.push_back(Line("failed", id) + " " + reason);
         });
     }
     void TearDown() override {
         RenderTest::TearDown();
-        Paths::Reset();
         fs::remove_all(m_dir);
     }
 
@@ -378,7 +367,7 @@ TEST_F(ScreenshotTest, InjectedFailuresEndTheRequestWithOneFailureReport) {
 }
 
 TEST_F(ScreenshotTest, PictureShowsTheClearColourAndRenderersWhereTheCameraSeesThem) {
-    Screen::SetResolution(40, 20);
+    HeadlessScreen::Device().SetResolution(40, 20);
     Camera* camera = MakeCamera("cam", {0, 0, -10});
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5);  // 20 x 10 world units over 40 x 20 pixels
@@ -413,7 +402,7 @@ TEST_F(ScreenshotTest, PictureShowsTheClearColourAndRenderersWhereTheCameraSeesT
 }
 
 TEST_F(ScreenshotTest, PictureShowsTheDrawnUiAboveTheWorld) {
-    Screen::SetResolution(40, 20);
+    HeadlessScreen::Device().SetResolution(40, 20);
     GameObject* canvasObject = GameObject::Create("uiCanvas", nullptr, true);
     canvasObject->AddComponent<Canvas>();
     auto make = [](const std::string& name, Transform* parent, Rect rect) {
@@ -441,7 +430,8 @@ TEST_F(ScreenshotTest, PictureShowsTheDrawnUiAboveTheWorld) {
 
     std::vector<std::string> paths;
     for (const DisplayItem& item : DisplayList::Build()) paths.push_back(item.path);
-    // Texts are left out; a fully transparent group is listed but adds nothing to the picture.
+    // A text with nothing to show is left out; a fully transparent group is listed but adds
+    // nothing to the picture.
     EXPECT_EQ(paths, (std::vector<std::string>{"uiCanvas/panel", "uiCanvas/photo", "uiCanvas/faded"}));
 
     Frame([] { ScreenCapture::CaptureScreenshotAsTexture(); });
@@ -544,12 +534,9 @@ protected:
         std::ofstream(m_root / "resources" / "Materials" / "skin.material.json")
             << R"({"colors": {"_Color": "#00FF00"}})";
         Paths::SetContentRoot(m_root);
-        Resources::ResetForTests();
     }
     void TearDown() override {
         RenderTest::TearDown();
-        Resources::ResetForTests();
-        Paths::Reset();
         fs::remove_all(m_root);
     }
 

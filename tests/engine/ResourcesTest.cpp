@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Application.h"
@@ -28,8 +29,7 @@ const char* const kFixtures = DINOGLOBE_CONTENT_DIR "/../tests/engine/fixtures";
 class ResourcesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        Resources::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(kFixtures);
         m_sink = Debug::AddSink([this](LogLevel level, const std::string& text) {
             if (level != LogLevel::Engine) m_log.push_back(text);
@@ -37,8 +37,7 @@ protected:
     }
     void TearDown() override {
         Debug::RemoveSink(m_sink);
-        Resources::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
         if (!m_temp.empty()) {
             std::error_code ec;
             fs::remove_all(m_temp, ec);

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
@@ -76,10 +77,10 @@ public:
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         runner = GameObject::Create("r")->AddComponent<Runner>();
     }
-    void TearDown() override { Application::ResetForTests(); }
+    void TearDown() override { StaticResets::ResetAll(); }
     Runner* runner = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -70,9 +71,9 @@ public:
     Ref<Transform> place;
     Ref<RectTransform> box;
     std::shared_ptr<TextAsset> text;
-    ActionEvent<> onPing;
-    ActionEvent<std::string> onText;
-    ActionEvent<Probe&> onSelf;  // an event value no bound method can take
+    ActionEvent<Probe> onPing;
+    ActionEvent<Probe, std::string> onText;
+    ActionEvent<Probe, Probe&> onSelf;  // an event value no bound method can take
 
     bool peerSetAtAwake = false;
     int hits = 0;
@@ -94,6 +95,8 @@ public:
     void Scale(float f) { scaled = f; }
     void Toggle(bool b) { toggled = b; }
     void Say(const std::string& s) { said = s; }
+    void RaiseText(const std::string& s) { onText.Invoke(s); }
+    void RaiseSelf(Probe& p) { onSelf.Invoke(p); }
 };
 
 class SpecialProbe : public Probe {
@@ -104,7 +107,8 @@ public:
 
 class Button : public Component {
 public:
-    ActionEvent<> onClick;
+    ActionEvent<Button> onClick;
+    void Click() { onClick.Invoke(); }
 };
 
 // Asks for another scene while its own scene is being built (in step 10).
@@ -193,9 +197,7 @@ void Frame() {
 class SceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        SceneManager::ResetForTests();
-        Resources::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(kFixtures);
         TypeRegistry::Instance().Clear();
         RegisterTestTypes(TypeRegistry::Instance());
@@ -209,15 +211,12 @@ protected:
         Debug::RemoveSink(m_logSink);
         Transcript::RemoveSink(m_transcriptSink);
         TypeRegistry::Instance().Clear();
-        SceneManager::ResetForTests();
-        Resources::ResetForTests();
-        Application::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
     }
 
     // A fresh world for the next case of a table.
     static void Restart() {
-        Application::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(kFixtures);
     }
     static GameObject* Build(const std::string& json) {
@@ -446,9 +445,9 @@ TEST_F(SceneFixture, BoundCallsReachTheirTargetsAndSurviveRemoveAllListeners) {
     auto* special = root->GetTransform()->Find("Special")->GetGameObject()->GetComponent<SpecialProbe>();
     EXPECT_EQ(button->onClick.PersistentCallCount(), 7u);
     int added = 0;
-    button->onClick.AddListener([&] { ++added; });
+    button->onClick.AddListener(button, [&] { ++added; });
     button->onClick.RemoveAllListeners();
-    button->onClick.Invoke();
+    button->Click();
     EXPECT_EQ(added, 0);
     EXPECT_EQ(target->hits, 1);
     EXPECT_EQ(target->sum, 3);
@@ -459,14 +458,14 @@ TEST_F(SceneFixture, BoundCallsReachTheirTargetsAndSurviveRemoveAllListeners) {
     EXPECT_EQ(special->extras, 1);
 
     // Without "arg", a method taking the event's value receives it.
-    root->GetComponent<Probe>()->onText.Invoke("typed");
+    root->GetComponent<Probe>()->RaiseText("typed");
     EXPECT_EQ(target->said, "typed");
     EXPECT_EQ(target->sum, 4);
-    root->GetComponent<Probe>()->onSelf.Invoke(*target);
+    root->GetComponent<Probe>()->RaiseSelf(*target);
     EXPECT_EQ(target->sum, 14);
 
     Destroy(target->GetGameObject());
-    button->onClick.Invoke();  // the dead target is skipped
+    button->Click();  // the dead target is skipped
     EXPECT_EQ(special->hits, 2);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/animation/skeletal/SkeletonDataAsset.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
@@ -67,25 +68,14 @@ const char* const kPicture = R"({
 class SkeletalComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        Collider2D::ResetForTests();
-        Renderer::ResetForTests();
-        Graphic::ResetForTests();
-        Resources::ResetForTests();
-        SkeletalSystem::ResetForTests();
+        StaticResets::ResetAll();
         std::string error;
         auto data = SkeletonData::Parse(kPicture, "picture", error);
         ASSERT_NE(data, nullptr) << error;
         m_asset = SkeletonDataAsset::Create(std::move(data));
     }
     void TearDown() override {
-        Application::ResetForTests();
-        SkeletalSystem::ResetForTests();
-        Collider2D::ResetForTests();
-        Renderer::ResetForTests();
-        Graphic::ResetForTests();
-        Resources::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
         if (!m_root.empty()) {
             std::error_code ec;
             fs::remove_all(m_root, ec);

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -58,8 +59,7 @@ std::string Describe(const GameObject& object, const std::string& indent = "") {
 class TemplateVariantFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        Resources::ResetForTests();
+        StaticResets::ResetAll();
         Paths::SetContentRoot(kFixtures);
         TypeRegistry::Instance().Clear();
         TypeRegistry::Instance()
@@ -77,9 +77,7 @@ protected:
         Debug::RemoveSink(m_logSink);
         Transcript::RemoveSink(m_transcriptSink);
         TypeRegistry::Instance().Clear();
-        Resources::ResetForTests();
-        Application::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
     }
 
     static GameObject* Build(const std::string& json) {

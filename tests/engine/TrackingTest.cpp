@@ -1,10 +1,12 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/storage/Paths.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "engine/tracking/ImageTarget.h"
 #include "engine/tracking/ImageTracker.h"
 #include "engine/tracking/TargetObserver.h"
@@ -47,10 +49,7 @@ private:
 class TrackingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetForTests();
-        TrackingKit::ResetForTests();
-        Camera::ResetForTests();
-        Screen::Reset();
+        StaticResets::ResetAll();
         m_root = fs::temp_directory_path() / ("dinoglobe-tracking-" + std::to_string(::getpid()));
         fs::remove_all(m_root);
         for (const char* picture : {"dino/dinonorth_11.jpg", "dino_korrel/dinonorth_11.jpg", "dino/dinonorth_3.jpg"}) {
@@ -62,10 +61,7 @@ protected:
         m_tracker = GameObject::Create("ImageTracker")->AddComponent<ImageTracker>();
     }
     void TearDown() override {
-        Application::ResetForTests();
-        TrackingKit::ResetForTests();
-        Camera::ResetForTests();
-        Paths::Reset();
+        StaticResets::ResetAll();
         fs::remove_all(m_root);
     }
 
@@ -96,8 +92,8 @@ TEST_F(TrackingTest, TargetWithoutPictureIsNeverReported) {
     EXPECT_FALSE(missing->HasImage());
     GameObject::Create("Probe")->AddComponent<TargetProbe>()->Watch(missing, &m_log);
 
-    EXPECT_FALSE(TrackingKit::Inject(TrackingEvent::Found, missing));
-    EXPECT_FALSE(TrackingKit::Inject(TrackingEvent::Found, "dinosouth_5", ""));
+    EXPECT_FALSE(HeadlessTracking::Device().Inject(TrackingEvent::Found, missing));
+    EXPECT_FALSE(HeadlessTracking::Device().Inject(TrackingEvent::Found, "dinosouth_5", ""));
     EXPECT_TRUE(TrackingKit::FindAll("dinosouth_5").empty());
     TrackingKit::DeliverEvents();
     EXPECT_TRUE(m_log.empty());
@@ -116,9 +112,9 @@ TEST_F(TrackingTest, TwoTargetsOfOneNameAreAddressedByGroupInInjectionOrder) {
     GameObject::Create("ProbeNew")->AddComponent<TargetProbe>()->Watch(fresh, &m_log);
     EXPECT_EQ(TrackingKit::FindAll("dinonorth_11"), (std::vector<ImageTarget*>{old, fresh}));
 
-    ASSERT_TRUE(TrackingKit::Inject(TrackingEvent::Found, "dinonorth_11", "new"));
-    ASSERT_TRUE(TrackingKit::Inject(TrackingEvent::Found, old));
-    ASSERT_TRUE(TrackingKit::Inject(TrackingEvent::Lost, "dinonorth_11", "new"));
+    ASSERT_TRUE(HeadlessTracking::Device().Inject(TrackingEvent::Found, "dinonorth_11", "new"));
+    ASSERT_TRUE(HeadlessTracking::Device().Inject(TrackingEvent::Found, old));
+    ASSERT_TRUE(HeadlessTracking::Device().Inject(TrackingEvent::Lost, "dinonorth_11", "new"));
     EXPECT_TRUE(m_log.empty());  // nothing before the platform-event step
     TrackingKit::DeliverEvents();
     EXPECT_EQ(m_log, (std::vector<std::string>{"new NoPose->Tracked", "new found", "old NoPose->Tracked", "old found",
@@ -128,11 +124,11 @@ TEST_F(TrackingTest, TwoTargetsOfOneNameAreAddressedByGroupInInjectionOrder) {
 
     // Found again while found: it only moves. Lost while lost: nothing.
     m_log.clear();
-    TrackingKit::Inject(TrackingEvent::Found, old, Vector2(10, 10));
-    TrackingKit::Inject(TrackingEvent::Lost, fresh);
+    HeadlessTracking::Device().Inject(TrackingEvent::Found, old, Vector2(10, 10));
+    HeadlessTracking::Device().Inject(TrackingEvent::Lost, fresh);
     TrackingKit::DeliverEvents();
     EXPECT_TRUE(m_log.empty());
-    EXPECT_FALSE(TrackingKit::Inject(TrackingEvent::Found, "dinonorth_11", "other"));
+    EXPECT_FALSE(HeadlessTracking::Device().Inject(TrackingEvent::Found, "dinonorth_11", "other"));
 }
 
 TEST_F(TrackingTest, FoundTargetIsPosedInFrontOfTheMainCamera) {
@@ -141,19 +137,19 @@ TEST_F(TrackingTest, FoundTargetIsPosedInFrontOfTheMainCamera) {
     auto* child = GameObject::Create("model", target->GetTransform());
     child->GetTransform()->SetLocalPosition(Vector3(0, 0.1f, 0));
 
-    TrackingKit::Inject(TrackingEvent::Found, target, Vector2(300, 200));
+    HeadlessTracking::Device().Inject(TrackingEvent::Found, target, Vector2(300, 200));
     TrackingKit::DeliverEvents();
     Vector3 screen = camera->WorldToScreenPoint(target->GetTransform()->Position());
     EXPECT_NEAR(screen.x, 300, 0.05f);
     EXPECT_NEAR(screen.y, 200, 0.05f);
-    EXPECT_NEAR(screen.z, TrackingKit::TargetDistance(), 1e-4f);
+    EXPECT_NEAR(screen.z, HeadlessTracking::Device().TargetDistance(), 1e-4f);
     // The picture faces the camera, and what stands on it follows.
     Vector3 up = target->GetTransform()->Up();
     EXPECT_NEAR(Vector3::Dot(up, camera->GetTransform()->Forward()), -1, 1e-5f);
     EXPECT_NEAR(Vector3::Distance(child->GetTransform()->Position(), target->GetTransform()->Position() + up * 0.1f),
                 0, 1e-5f);
 
-    TrackingKit::Inject(TrackingEvent::Found, target);
+    HeadlessTracking::Device().Inject(TrackingEvent::Found, target);
     TrackingKit::DeliverEvents();
     screen = camera->WorldToScreenPoint(target->GetTransform()->Position());
     EXPECT_NEAR(screen.x, Screen::Width() / 2.0f, 0.05f);
@@ -163,15 +159,15 @@ TEST_F(TrackingTest, FoundTargetIsPosedInFrontOfTheMainCamera) {
 TEST_F(TrackingTest, StoppingTheTrackerLosesItsTargets) {
     ImageTarget* target = MakeTarget("dino", "dinonorth_3", "old");
     GameObject::Create("Probe")->AddComponent<TargetProbe>()->Watch(target, &m_log);
-    TrackingKit::Inject(TrackingEvent::Found, target);
-    TrackingKit::Inject(TrackingEvent::Lost, target);
+    HeadlessTracking::Device().Inject(TrackingEvent::Found, target);
+    HeadlessTracking::Device().Inject(TrackingEvent::Lost, target);
     m_tracker->StopTracking();  // before delivery: both events are dropped
     TrackingKit::DeliverEvents();
     EXPECT_TRUE(m_log.empty());
-    EXPECT_FALSE(TrackingKit::Inject(TrackingEvent::Found, target));
+    EXPECT_FALSE(HeadlessTracking::Device().Inject(TrackingEvent::Found, target));
 
     m_tracker->StartTracking();
-    TrackingKit::Inject(TrackingEvent::Found, target);
+    HeadlessTracking::Device().Inject(TrackingEvent::Found, target);
     TrackingKit::DeliverEvents();
     m_tracker->GetGameObject()->SetActive(false);
     TrackingKit::DeliverEvents();

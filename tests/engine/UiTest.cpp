@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
@@ -89,7 +90,7 @@ protected:
         GameObject* o = MakeRect(name, parent, at, size);
         o->AddComponent<Image>();
         Button* button = o->AddComponent<Button>();
-        button->OnClick().AddListener([name] { g_clicks.push_back(name); });
+        button->OnClick().AddListener(button, [name] { g_clicks.push_back(name); });
         return button;
     }
 };
@@ -203,7 +204,7 @@ TEST_F(UiTest, RemoveAllListenersKeepsTemplateBoundCalls) {
     const FieldInfo* onClick = registry.Find("Button")->FindField("onClick");
     ASSERT_NE(onClick, nullptr);
     ASSERT_TRUE(onClick->read(*button, Json::array({"@:ClickCounter.Count"}), context)) << context.Errors().front();
-    button->OnClick().AddListener([] { g_clicks.push_back("code"); });
+    button->OnClick().AddListener(button, [] { g_clicks.push_back("code"); });
 
     button->OnClick().RemoveAllListeners();
     Tap({200, 200});
@@ -239,7 +240,7 @@ TEST_F(UiTest, SliderClampsAndRaisesOnlyWhenTheValueChanges) {
     GameObject* canvas = MakeCanvas("Canvas");
     Slider* slider = MakeRect("Slider", canvas, {500, 250}, {400, 40})->AddComponent<Slider>();
     std::vector<float> raised;
-    slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });
+    slider->OnValueChanged().AddListener(slider, [&](float v) { raised.push_back(v); });
 
     struct Step {
         const char* what;
@@ -276,7 +277,7 @@ TEST_F(UiTest, DraggingASliderReachesExactlyItsEnds) {
     slider->SetMinValue(0.1f);
     slider->SetMaxValue(0.7f);
     std::vector<float> raised;
-    slider->OnValueChanged().AddListener([&](float v) { raised.push_back(v); });
+    slider->OnValueChanged().AddListener(slider, [&](float v) { raised.push_back(v); });
 
     Input::Press(1, {400, 250});  // a quarter along
     Frame();
@@ -295,7 +296,7 @@ TEST_F(UiTest, DraggingASliderReachesExactlyItsEnds) {
 }
 
 TEST_F(UiTest, WorldRectOfAStretchedChildUnderAScaledCanvas) {
-    Screen::SetResolution(2400, 1080);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     GameObject* canvas = MakeCanvas("Canvas");
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(ScaleMode::ScaleWithScreenSize);
@@ -334,7 +335,7 @@ TEST_F(UiTest, WorldRectOfAStretchedChildUnderAScaledCanvas) {
     EXPECT_NEAR(cornerRect->AnchoredPosition().x, -70, 1e-2f);
 
     // Turning the screen lays the canvas out again.
-    Screen::SetResolution(1080, 2400);
+    HeadlessScreen::Device().SetResolution(1080, 2400);
     const float t = 2400.0f / 2048.0f;
     ExpectRect(rect->ScreenRect(), Rect(100 * t, 50 * t, 1080 - 200 * t, 2400 - 100 * t));
 }
@@ -423,7 +424,7 @@ TEST_F(UiTest, LookupsFollowCanvasesScalersGroupsAndMasksThatComeAndGo) {
     GameObject* board = GameObject::Create("Board", nullptr, true);
     EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(100, 100));
     board->AddComponent<Canvas>();
-    Screen::SetResolution(800, 400);
+    HeadlessScreen::Device().SetResolution(800, 400);
     EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(800, 400));
 }
 
@@ -480,7 +481,7 @@ TEST_F(UiTest, GridPlacesItsActiveChildrenAndKeepsThemThere) {
 }
 
 TEST_F(UiTest, CameraCanvasElementsSitWhereTheCameraSeesThem) {
-    Screen::SetResolution(2400, 1080);
+    HeadlessScreen::Device().SetResolution(2400, 1080);
     GameObject* cam = GameObject::Create("UiCamera");
     Camera* camera = cam->AddComponent<Camera>();
     cam->GetTransform()->SetPosition({3, 1, -5});
@@ -581,7 +582,7 @@ TEST_F(UiTest, ToggleGroupKeepsOneOn) {
         toggle->SetIsOnWithoutNotify(on);
         toggle->SetGroup(group);
         toggle->OnValueChanged().AddListener(
-            [&changes, name](bool v) { changes.push_back(std::string(name) + (v ? " on" : " off")); });
+            toggle, [&changes, name](bool v) { changes.push_back(std::string(name) + (v ? " on" : " off")); });
         return toggle;
     };
     Toggle* a = make("A", {100, 100}, true);
@@ -609,10 +610,10 @@ TEST_F(UiTest, InputFieldTypingSelectionAndLimits) {
     field->SetContentType(ContentType::IntegerNumber);
     field->SetCharacterLimit(4);
     std::vector<std::string> events;
-    field->OnValueChanged().AddListener([&](const std::string& t) { events.push_back("changed " + t); });
-    field->OnEndEdit().AddListener([&](const std::string& t) { events.push_back("end " + t); });
-    field->OnSelectEvent().AddListener([&](const std::string&) { events.push_back("select"); });
-    field->OnDeselectEvent().AddListener([&](const std::string&) { events.push_back("deselect"); });
+    field->OnValueChanged().AddListener(field, [&](const std::string& t) { events.push_back("changed " + t); });
+    field->OnEndEdit().AddListener(field, [&](const std::string& t) { events.push_back("end " + t); });
+    field->OnSelectEvent().AddListener(field, [&](const std::string&) { events.push_back("select"); });
+    field->OnDeselectEvent().AddListener(field, [&](const std::string&) { events.push_back("deselect"); });
 
     ASSERT_TRUE(field->TypeText("-1a2-345"));
     EXPECT_EQ(field->GetText(), "-123");
@@ -684,7 +685,7 @@ TEST_F(UiTest, ATemplateFieldChoosesItsLineType) {
 
     // Made single line, a field drops the line breaks it holds, and says so.
     std::vector<std::string> changes;
-    story->OnValueChanged().AddListener([&](const std::string& t) { changes.push_back(t); });
+    story->OnValueChanged().AddListener(story, [&](const std::string& t) { changes.push_back(t); });
     story->SetLineType(LineType::SingleLine);
     EXPECT_EQ(story->GetText(), "ab");
     EXPECT_EQ(changes, std::vector<std::string>{"ab"});
@@ -703,7 +704,7 @@ TEST_F(UiTest, ScrollViewContentSizeAndNormalizedPosition) {
     scroll->SetContent(contentRect);
     scroll->SetVertical(false);
     std::vector<Vector2> raised;
-    scroll->OnValueChanged().AddListener([&](Vector2 v) { raised.push_back(v); });
+    scroll->OnValueChanged().AddListener(scroll, [&](Vector2 v) { raised.push_back(v); });
 
     scroll->SetContentSize({std::ceil(7 * 0.5f) * 600, 1000});
     scroll->SetNormalizedPosition({0, 0});
@@ -746,7 +747,7 @@ TEST_F(UiTest, ScrollSnapPagesAndPageChanged) {
     scroll->SetContent(contentRect);
     for (const char* name : {"P0", "P1", "P2"}) GameObject::Create(name, content->GetTransform(), true);
     std::vector<int> pages;
-    snap->OnPageChanged().AddListener([&](int page) { pages.push_back(page); });
+    snap->OnPageChanged().AddListener(snap, [&](int page) { pages.push_back(page); });
     Frame();  // Start lays the pages out
 
     EXPECT_EQ(snap->PageCount(), 3);
@@ -776,11 +777,11 @@ TEST_F(UiTest, EventTriggerTakesOnlyTheKindsItHasEntriesFor) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* parent = MakeRect("Parent", canvas, {200, 200}, {300, 300});
     std::vector<std::string> calls;
-    parent->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerClick,
+    parent->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerClick, parent,
                                                       [&](BaseEventData&) { calls.push_back("parent click"); });
     GameObject* child = MakeRect("Child", parent, {150, 150}, {100, 100});
     child->AddComponent<Image>();
-    child->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown,
+    child->AddComponent<EventTrigger>()->AddListener(EventTriggerType::PointerDown, child,
                                                      [&](BaseEventData&) { calls.push_back("child down"); });
     Tap({200, 200});
     EXPECT_EQ(calls, (std::vector<std::string>{"child down", "parent click"}));

@@ -1,5 +1,7 @@
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
 #include "engine/device/DeviceInfo.h"
+#include "engine/device/HeadlessDeviceInfo.h"
 #include "engine/log/Transcript.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/FakeWebTransport.h"
@@ -32,18 +34,15 @@ constexpr double kPatientWaitBound = 10;
 class WebRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WebRequest::Reset();
+        StaticResets::ResetAll();
         WebRequest::SetFrameWaitBound(kPatientWaitBound);
-        Reachability::Reset();
-        Time::Reset();
         m_sink = Transcript::AddSink([this](const std::string& line) {
             if (line.rfind("web ", 0) == 0) m_lines.push_back(line);
         });
     }
     void TearDown() override {
         Transcript::RemoveSink(m_sink);
-        WebRequest::Reset();
-        Reachability::Reset();
+        StaticResets::ResetAll();
     }
 
     FakeWebTransport& InstallFake() {
@@ -95,11 +94,10 @@ TEST_F(WebRequestTest, PostedJsonArrivesByteForByteAndTheAnswerCompletesInTheNex
 
 TEST_F(WebRequestTest, RequestsNameTheAppAndItsVersion) {
     m_server.Answer("GET", "/Android/Android", {200, "m"});
-    DeviceInfo::SetAppVersion("2.4.1");
+    HeadlessDeviceInfo::Device().SetAppVersion("2.4.1");
     auto request = WebRequest::Get(m_server.Url("/Android/Android"));
     request->Send();
     EXPECT_EQ(PumpsUntilDone(request, 5), 1);
-    DeviceInfo::Reset();
     ASSERT_EQ(m_server.Requests().size(), 1u);
     EXPECT_EQ(m_server.Requests()[0].Header("User-Agent"), "dinoglobe/2.4.1");
 }

@@ -61,25 +61,6 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         settings.analyticsReadyFrame = 0;
-        ResetStatics();
-    }
-
-    void TearDown() override {
-        ResetStatics();
-        AppFixture::TearDown();
-    }
-
-    static void ResetStatics() {
-        Zentor::Dino::GameConfig::ResetForTests();
-        Zentor::Dino::LanguageManager::ResetForTests();
-        Zentor::Dino::FontUpdater::ResetForTests();
-        Zentor::Dino::DinoDataHandler::ResetForTests();
-        Zentor::Dino::DinoMarkerHandler::ResetForTests();
-        Zentor::Dino::DinoLoginHandler::ResetForTests();
-        Mintaloom::MintaloomAnalyticsManager::ResetForTests();
-        Zentor::Dino::DinoCatalogueARManager::ResetForTests();
-        Zentor::Dino::DinoCatalogueView::ResetForTests();
-        Mintaloom::MintaloomParentalManager::ResetForTests();
     }
 
     // A run of the app: preferences as stored, the tables loaded.

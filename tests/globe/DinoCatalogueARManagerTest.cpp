@@ -3,6 +3,7 @@
 #include "core/DinoSessionInfoAnalyticsData.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Screen.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "globe/ARManager.h"
 #include "globe/ARStarHandler.h"
 #include "globe/DinoAROverlayHandler.h"
@@ -27,11 +28,11 @@ protected:
     static DinoCatalogueARUIManager* Ui() { return Manager()->m_refUIManager.Get(); }
     static bool StarShown() { return Ui()->m_refARStarHandler.Get()->m_refHolder.Get()->ActiveSelf(); }
     void Found(const std::string& a_strMarker) {
-        ASSERT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Found, a_strMarker, "")) << a_strMarker;
+        ASSERT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Found, a_strMarker, "")) << a_strMarker;
         StepFrames(1);
     }
     void Lost(const std::string& a_strMarker) {
-        ASSERT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Lost, a_strMarker, "")) << a_strMarker;
+        ASSERT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Lost, a_strMarker, "")) << a_strMarker;
         StepFrames(1);
     }
     const DinoCatalogueModeAnalytics& Record() const { return catalogueState->CatalogueModeAnalytics; }
@@ -160,7 +161,6 @@ TEST_F(DinoCatalogueARManagerTest, ScanVoiceOverFollowsItsCounterAndPlaysOncePer
     };
     for (const Case& c : {Case{0, true, 1}, Case{4, true, 5}, Case{5, false, 5}}) {
         SCOPED_TRACE(c.stored);
-        ResetStatics();
         StartApp();
         engine::Prefs::SetInt(DinoCatalogueARManager::DINO_CATALOGUE_AR_SCAN_AUDIO_PLAYED_COUNTER_PREF_KEY, c.stored);
         LogIn();
@@ -182,7 +182,6 @@ TEST_F(DinoCatalogueARManagerTest, ScanVoiceOverFollowsItsCounterAndPlaysOncePer
         EXPECT_FALSE(HasTranscript("audio play aud_wtd_firstar volume 1 loop 0"));
         EXPECT_EQ(engine::Prefs::GetInt(DinoCatalogueARManager::DINO_CATALOGUE_AR_SCAN_AUDIO_PLAYED_COUNTER_PREF_KEY),
                   c.after);
-        engine::Application::ResetForTests();
     }
 }
 
@@ -203,7 +202,6 @@ TEST_F(DinoCatalogueARManagerTest, SkipIsForTestersAndFindsTheFirstMarker) {
     };
     for (const Case& c : {Case{false}, Case{true}}) {
         SCOPED_TRACE(c.tester);
-        ResetStatics();
         StartApp();
         DinoLoginHandler::SetUserForTests("grown-up@example.com", c.tester);
         EnterCatalogue();
@@ -217,7 +215,6 @@ TEST_F(DinoCatalogueARManagerTest, SkipIsForTestersAndFindsTheFirstMarker) {
             EXPECT_EQ(controller->DinoMarkerSelected, "dinonorth_4");
             EXPECT_EQ(controller->DinoModelSelected, "Velociraptor");
         }
-        engine::Application::ResetForTests();
     }
 }
 
@@ -231,7 +228,6 @@ TEST_F(DinoCatalogueARManagerTest, HomeButtonIsLaidOutByTheScreenShape) {
     for (const Case& c : {Case{1600, 1000, {60, -60}, {260, 260}}, Case{2400, 1080, {60, -60}, {260, 260}},
                           Case{2048, 1536, {40, -40}, {160, 160}}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        ResetStatics();
         settings.screenWidth = c.width;
         settings.screenHeight = c.height;
         StartApp();
@@ -239,7 +235,6 @@ TEST_F(DinoCatalogueARManagerTest, HomeButtonIsLaidOutByTheScreenShape) {
         engine::RectTransform* home = Ui()->m_refHomeButton.Get()->GetRectTransform();
         EXPECT_EQ(home->AnchoredPosition(), c.position);
         EXPECT_EQ(home->SizeDelta(), c.size);
-        engine::Application::ResetForTests();
     }
 }
 

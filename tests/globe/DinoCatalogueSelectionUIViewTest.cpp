@@ -2,8 +2,10 @@
 
 #include "engine/assets/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/TemplateAsset.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "globe/LoadCatalogueData.h"
 
 using namespace Zentor::Dino;
 
@@ -133,7 +135,6 @@ TEST_F(DinoCatalogueSelectionUIViewTest, EmptyOrCorruptRecordGivesALockedGrid) {
                           Case{"{\"dinosData\": [1, 2", true}, Case{"not a record", true},
                           Case{R"({"dinosData":{"Triceratops":7,"Stegosaurus":{"IsLocked":false,"IsRevealed":true}}})", false}}) {
         SCOPED_TRACE(c.stored);
-        ResetStatics();
         Boot();
         if (std::string(c.stored).empty()) {
             engine::Prefs::DeleteKey(DinoDataHandler::CATALOGUE_DATA_PREF_KEY);
@@ -155,17 +156,20 @@ TEST_F(DinoCatalogueSelectionUIViewTest, EmptyOrCorruptRecordGivesALockedGrid) {
             EXPECT_EQ(tile->dinoCatalogueData->IsLocked, !unlocked) << tile->dinoData->ModelKey;
         }
         EXPECT_FALSE(ResetButtonShown());
-        engine::Application::ResetForTests();
     }
 }
 
+// Before any table is read the data handler holds no record at all.
 TEST_F(DinoCatalogueSelectionUIViewTest, NoRecordAtAllGivesAnEmptyGrid) {
-    StartApp();
-    EnterCatalogue();
-    DinoDataHandler::ResetForTests();
-    Grid()->PopulateCatalogueItems();
-    EXPECT_TRUE(Tiles().empty());
-    EXPECT_TRUE(ResetButtonShown());
+    Boot();
+    auto asset = LoadCatalogueData::LoadCatalogueUIElement(DinoCatalogueView::GRID_TEMPLATE_NAME_PHONE);
+    ASSERT_NE(asset, nullptr);
+    auto* grid = engine::Instantiate(asset)->GetComponent<DinoCatalogueSelectionUIView>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(DinoDataHandler::dinosCatalogueData(), nullptr);
+    grid->PopulateCatalogueItems();
+    EXPECT_TRUE(grid->catalogueHolder.Get()->GetTransform()->Children().empty());
+    EXPECT_TRUE(grid->m_refResetButtonHolder.Get()->ActiveSelf());
 }
 
 TEST_F(DinoCatalogueSelectionUIViewTest, NameFontSizeByScreenShapeAndLanguage) {
@@ -181,7 +185,6 @@ TEST_F(DinoCatalogueSelectionUIViewTest, NameFontSizeByScreenShapeAndLanguage) {
                           Case{2048, 1536, DinoLanguages::English, 53, "CatalogueItemUnlocked-iPad"},
                           Case{2048, 1536, DinoLanguages::German, 40, "CatalogueItemUnlocked-iPad"}}) {
         SCOPED_TRACE(c.size);
-        ResetStatics();
         settings.screenWidth = c.width;
         settings.screenHeight = c.height;
         StartApp();
@@ -193,7 +196,6 @@ TEST_F(DinoCatalogueSelectionUIViewTest, NameFontSizeByScreenShapeAndLanguage) {
             EXPECT_EQ(tile->itemName.Get()->FontSize(), c.size);
             EXPECT_EQ(TemplateOf(tile), c.tile);
         }
-        engine::Application::ResetForTests();
     }
 }
 

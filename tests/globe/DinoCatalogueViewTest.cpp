@@ -115,12 +115,12 @@ TEST_F(DinoCatalogueViewTest, ResetThroughTheGateLocksEverythingAgain) {
     ResetPopup()->OnResetAllBtnClicked();
     EXPECT_EQ(ResetPopup(), nullptr);
     EXPECT_TRUE(AllOf("DinoCatalogueResetPopupHandler").empty());
-    std::shared_ptr<Mintaloom::MintaloomParentalManager> gate = DinoCatalogueView::m_refParentalManager;
+    Mintaloom::MintaloomParentalManager* gate = DinoCatalogueView::m_refParentalManager.Get();
     ASSERT_NE(gate, nullptr);
     EXPECT_FALSE(AllLocked());  // nothing happens before the gate answers
 
     gate->OnParentalSolved();
-    EXPECT_EQ(DinoCatalogueView::m_refParentalManager, nullptr);
+    EXPECT_FALSE(DinoCatalogueView::m_refParentalManager.IsAlive());
     EXPECT_TRUE(AllLocked());
     EXPECT_FALSE(ResetButtonShown());
     ASSERT_EQ(Tiles().size(), DinoDataHandler::DictKeyToDinoDataMap().Count());
@@ -135,7 +135,7 @@ TEST_F(DinoCatalogueViewTest, ResetThroughTheGateLocksEverythingAgain) {
     UnlockAll();
     Grid()->PopulateCatalogueItems();
     View()->ShowParental(true);
-    ASSERT_NE(DinoCatalogueView::m_refParentalManager, nullptr);
+    ASSERT_TRUE(DinoCatalogueView::m_refParentalManager.IsAlive());
     EXPECT_FALSE(AllLocked());
 }
 
@@ -148,13 +148,13 @@ TEST_F(DinoCatalogueViewTest, ClosingTheResetPopupOrTheGateChangesNothing) {
     ResetPopup()->OnCloseBtnClicked();
     EXPECT_EQ(ResetPopup(), nullptr);
     EXPECT_TRUE(AllOf("DinoCatalogueResetPopupHandler").empty());
-    EXPECT_EQ(DinoCatalogueView::m_refParentalManager, nullptr);
+    EXPECT_FALSE(DinoCatalogueView::m_refParentalManager.IsAlive());
 
     View()->OnResetButtonClicked();
     ResetPopup()->OnResetAllBtnClicked();
-    ASSERT_NE(DinoCatalogueView::m_refParentalManager, nullptr);
-    DinoCatalogueView::m_refParentalManager->OnCloseClickedInUI();
-    EXPECT_EQ(DinoCatalogueView::m_refParentalManager, nullptr);
+    ASSERT_TRUE(DinoCatalogueView::m_refParentalManager.IsAlive());
+    DinoCatalogueView::m_refParentalManager.Get()->OnCloseClickedInUI();
+    EXPECT_FALSE(DinoCatalogueView::m_refParentalManager.IsAlive());
     for (const auto& [key, entry] : DinoDataHandler::dinosCatalogueData()->dinosData) EXPECT_FALSE(entry->IsLocked) << key;
     EXPECT_TRUE(ResetButtonShown());
 }

@@ -32,7 +32,6 @@ TEST_F(DinoDineControllerTest, IntroVoiceOverFollowsItsCounter) {
     };
     for (const Case& c : {Case{0, true, 1}, Case{2, true, 3}, Case{4, true, 5}, Case{5, false, 5}, Case{9, false, 9}}) {
         SCOPED_TRACE(c.stored);
-        ResetStatics();
         StartApp();
         engine::Prefs::SetInt(Dine::DINO_CATALOGUE_INTRO_AUDIO_PLAYED_COUNTER_PREF_KEY, c.stored);
         EnterCatalogue();
@@ -48,7 +47,6 @@ TEST_F(DinoDineControllerTest, IntroVoiceOverFollowsItsCounter) {
         EnterCatalogue();
         EXPECT_FALSE(HasTranscript("audio play aud_wtd_intro volume 1 loop 0"));
         EXPECT_EQ(engine::Prefs::GetInt(Dine::DINO_CATALOGUE_INTRO_AUDIO_PLAYED_COUNTER_PREF_KEY), c.after);
-        engine::Application::ResetForTests();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "globe/ARStarHandler.h"
@@ -61,7 +62,7 @@ TEST_F(DinoExploreUIManagerTest, TheHomeButtonIsLaidOutByTheScreenShape) {
                           {1599, 1000, {40, -40}, {160, 160}},
                           {2048, 1536, {40, -40}, {160, 160}}};
     for (const Case& c : cases) {
-        Screen::SetResolution(c.width, c.height);
+        HeadlessScreen::Device().SetResolution(c.width, c.height);
         Build();
         RectTransform* rect = home->GetRectTransform();
         EXPECT_EQ(rect->AnchoredPosition(), c.position) << c.width << "x" << c.height;
@@ -70,7 +71,7 @@ TEST_F(DinoExploreUIManagerTest, TheHomeButtonIsLaidOutByTheScreenShape) {
 }
 
 TEST_F(DinoExploreUIManagerTest, TabletScreensGetTheTabletFormsAndEachPieceIsMadeOnce) {
-    Screen::SetResolution(2048, 1536);
+    HeadlessScreen::Device().SetResolution(2048, 1536);
     DinoExploreUIManager* ui = Build();
     ui->SetupUI();
     EXPECT_EQ(Templates(), (std::vector<std::string>{"dino-cloud-ar-overlay", "dino-ar-star-ipad", "dino-ar-top-ui-ipad"}));

@@ -19,7 +19,6 @@ protected:
     void SetUp() override {
         ExploreFixture::SetUp();
         BootApp();
-        DinoExtractARModelsTRS::counter = 0;
         World::BeginBuild();
         tool = GameObject::Create("Extractor")->AddComponent<DinoExtractARModelsTRS>();
     }

@@ -9,6 +9,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Application.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "engine/tracking/TrackingKit.h"
 #include "engine/ui/EventSystem.h"
 #include "globe/DinoExploreController.h"
@@ -80,12 +81,12 @@ protected:
 
     // Reported in the next frame.
     void Found(const std::string& a_strTarget, std::optional<engine::Vector2> a_vScreenPoint = std::nullopt) {
-        EXPECT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Found, a_strTarget, "", a_vScreenPoint))
+        EXPECT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Found, a_strTarget, "", a_vScreenPoint))
             << a_strTarget;
         StepFrames(1);
     }
     void Lost(const std::string& a_strTarget) {
-        EXPECT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Lost, a_strTarget, "")) << a_strTarget;
+        EXPECT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Lost, a_strTarget, "")) << a_strTarget;
         StepFrames(1);
     }
 

@@ -1,6 +1,7 @@
 #include "engine/analytics/AnalyticsClient.h"
 #include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "engine/ui/Button.h"
 #include "globe/GlobeCheckController.h"
 #include "globe/GlobeCheckManager.h"
@@ -16,11 +17,6 @@ using namespace Zentor::Dino;
 // state; start-up then requests the globe check, which loads its scene from content.
 class GlobeCheckTest : public GlobeScanFixture {
 protected:
-    void TearDown() override {
-        DinoLoginHandler::ResetForTests();
-        GlobeScanFixture::TearDown();
-    }
-
     void Launch(bool a_bShowARWarning, bool a_bTester = false) {
         BootApp();
         if (a_bTester) DinoLoginHandler::SetUserForTests("tester@example.com", true);
@@ -49,7 +45,7 @@ protected:
     }
 
     bool InjectConfirmation(engine::TrackingEvent a_eEvent, const std::string& a_strGroup) {
-        return engine::TrackingKit::Inject(a_eEvent, "dinonorth_11", a_strGroup);
+        return engine::HeadlessTracking::Device().Inject(a_eEvent, "dinonorth_11", a_strGroup);
     }
 
     static std::vector<const engine::AnalyticsEvent*> Events(const std::string& a_strName) {

@@ -13,6 +13,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "engine/tracking/ImageTracker.h"
 #include "engine/tracking/TrackingKit.h"
 #include "globe/ARManager.h"
@@ -108,15 +109,15 @@ protected:
 
     // Reported in the next frame's platform step.
     void Found(Zentor::Dino::DinoImageTargetController* a_refTarget) {
-        EXPECT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Found, a_refTarget));
+        EXPECT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Found, a_refTarget));
         StepFrames(1);
     }
     void FoundAt(Zentor::Dino::DinoImageTargetController* a_refTarget, engine::Vector3 a_vWorld) {
-        EXPECT_TRUE(engine::TrackingKit::InjectPose(a_refTarget, a_vWorld, engine::Quaternion::Identity()));
+        EXPECT_TRUE(engine::HeadlessTracking::Device().InjectPose(a_refTarget, a_vWorld, engine::Quaternion::Identity()));
         StepFrames(1);
     }
     void Lost(Zentor::Dino::DinoImageTargetController* a_refTarget) {
-        EXPECT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Lost, a_refTarget));
+        EXPECT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Lost, a_refTarget));
         StepFrames(1);
     }
 

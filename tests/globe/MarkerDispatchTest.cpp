@@ -26,11 +26,6 @@ protected:
         ClearCaptured();
     }
 
-    void TearDown() override {
-        DinoLoginHandler::ResetForTests();
-        GlobeScanFixture::TearDown();
-    }
-
     void Enter(DinoGameStates a_eState) {
         controller->RequestChangeState(a_eState);
         ASSERT_EQ(controller->CurrentGameState(), a_eState);

@@ -1,8 +1,10 @@
 #include "core/DinoDataHandler.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticResets.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Paths.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "globe/DinoARModelHandler.h"
 #include "globe/DinoMarkerHandler.h"
 #include "globe/DinoTextToHash.h"
@@ -148,7 +150,6 @@ TEST_F(MarkerRegistryTest, ExploreTargetsComeFromTheStoredGlobesFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder + std::string(" ") + std::to_string(c.type));
-        engine::Application::ResetForTests();
         BootApp();
         engine::Prefs::DeleteKey(DinoMiscConstants::WhichMarkerToUsePrefKey);
         if (c.stored) SetStoredGlobe(*c.stored);
@@ -228,7 +229,7 @@ TEST_F(MarkerRegistryTest, MissingMarkerPictureIsNeverReported) {
 
     DinoImageTargetController* missing = Target("dinonorth_5");
     EXPECT_FALSE(missing->HasImage());
-    EXPECT_FALSE(engine::TrackingKit::Inject(engine::TrackingEvent::Found, missing));
+    EXPECT_FALSE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Found, missing));
     EXPECT_EQ(engine::TrackingKit::Find("dinonorth_5"), nullptr);
     ClearCaptured();
     StepFrames(2);
@@ -372,7 +373,7 @@ TEST_F(MarkerModelsTest, InsideTargetsSpawnOneModelPerDinosaurUntilLost) {
     Found(first);
     Found(second);
     // Off the centre: tracked, never inside, no models.
-    EXPECT_TRUE(engine::TrackingKit::Inject(engine::TrackingEvent::Found, far, engine::Vector2(5, 5)));
+    EXPECT_TRUE(engine::HeadlessTracking::Device().Inject(engine::TrackingEvent::Found, far, engine::Vector2(5, 5)));
     StepFrames(3);
 
     EXPECT_EQ(HandlerKeys(shared), (std::vector<std::string>{"Gallimimus", "Velociraptor"}));

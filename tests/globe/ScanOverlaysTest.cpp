@@ -23,11 +23,6 @@ protected:
         canvas = engine::GameObject::Create("Canvas", nullptr, true);
         canvas->AddComponent<engine::Canvas>();
     }
-    void TearDown() override {
-        DinoLoginHandler::ResetForTests();
-        GlobeScanFixture::TearDown();
-    }
-
     DinoAROverlayHandler* MakeOverlay(engine::AnimationCurve a_curve, float a_fSpeed = 1) {
         engine::World::BeginBuild();
         auto* overlay = engine::GameObject::Create("Overlay", canvas->GetTransform(), true)->AddComponent<DinoAROverlayHandler>();

@@ -36,21 +36,6 @@ protected:
         InstallWebHost();
     }
 
-    void TearDown() override {
-        ResetAccount();
-        ServicesFixture::TearDown();
-    }
-
-    static void ResetAccount() {
-        Zentor::Dino::DinoLoginHandler::ResetForTests();
-        Zentor::Dino::LanguageSelectionHandler::ResetForTests();
-        Zentor::Dino::DinoGradeSelectionHandler::ResetForTests();
-        Zentor::Dino::DinoHelpHandler::ResetForTests();
-        Zentor::Dino::ZentorDinoSyncHandler::ResetForTests();
-        Zentor::Dino::InternetNeededPopupHandler::ResetForTests();
-        Zentor::Dino::AssetBundleManager::ResetForTests();
-    }
-
     // Registrations succeed unless a test scripts otherwise.
     void InstallWebHost() {
         auto transport = std::make_unique<engine::FakeWebTransport>();
@@ -63,12 +48,7 @@ protected:
     // The next run of the same install: statics start over, the files and preferences stay.
     void NextRun() {
         engine::Prefs::Save();
-        ResetAccount();
-        Mintaloom::MintaloomParentalManager::ResetForTests();
-        Zentor::Dino::GameConfig::ResetForTests();
-        Zentor::Dino::LanguageManager::ResetForTests();
-        Mintaloom::MintaloomAnalyticsManager::ResetForTests();
-        engine::AnalyticsClient::Reset();
+        BootServices();
         InstallWebHost();
     }
 

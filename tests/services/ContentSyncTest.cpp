@@ -13,6 +13,7 @@
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TemplateBuilder.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/ListenerOwner.h"
 
 #include <functional>
 #include <map>
@@ -326,9 +327,10 @@ TEST_F(ContentSyncTest, BackAfterAFailureEndsTheSyncAndTheCallerGoesBackToTheLas
 
     // The settings' language change: switch first, sync with a back button, go back on back.
     SwitchTo(DinoLanguages::German);
-    ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe(std::function<void(bool, bool)>([](bool a_bSuccess, bool a_bBack) {
+    engine::GameObject* listener = testing_support::NewListenerOwner();
+    ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe(listener, [](bool a_bSuccess, bool a_bBack) {
         if (!a_bSuccess && a_bBack) SwitchTo(GameConfig::GameConfigData()->LastLanguage);
-    }));
+    });
     ZentorDinoSyncHandler::ShowZentorSyncUI(DinoLanguages::German, true);
     EXPECT_TRUE(IsShown("BackButton"));
     ASSERT_TRUE(Press("ContinueButton"));

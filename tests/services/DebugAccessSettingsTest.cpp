@@ -12,12 +12,6 @@ const std::string kAccount = "room-debug@example.com";
 
 class DebugAccessSettingsTest : public AccountFixture {
 protected:
-    void TearDown() override {
-        DebugAccessSettings::ResetForTests();
-        MintaloomLoginManager::ResetForTests();
-        AccountFixture::TearDown();
-    }
-
     static void WriteSettings(const std::string& a_strText) {
         ASSERT_TRUE(engine::AtomicFile::Write(DebugAccessSettings::FilePath(), a_strText));
     }

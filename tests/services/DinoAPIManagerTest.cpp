@@ -6,6 +6,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "services/DinoNetworkConfig.h"
+#include "tests/support/ListenerOwner.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <memory>
@@ -23,9 +24,10 @@ protected:
         ServicesFixture::SetUp();
         DinoAPIManager::SetAPIBaseURL(m_server.Url(""));
         m_api = DinoAPIManager::Instance();
-        m_api->OnLoginAPIFinished.Subscribe([this](bool success) { m_loginResults.push_back(success); });
+        engine::GameObject* listener = testing_support::NewListenerOwner();
+        m_api->OnLoginAPIFinished.Subscribe(listener, [this](bool success) { m_loginResults.push_back(success); });
         m_api->OnFeedbackAPIFinished.Subscribe(
-            [this](bool success, const std::string& text) { m_feedbackResults.push_back({success, text}); });
+            listener, [this](bool success, const std::string& text) { m_feedbackResults.push_back({success, text}); });
     }
 
     void SendLogin(const std::string& a_strEmail) {

@@ -2,12 +2,14 @@
 
 #include "core/FontUpdater.h"
 #include "engine/assets/Sprite.h"
+#include "engine/device/HeadlessLinks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "services/DinoGradeSelectionUI.h"
 #include "services/LanguageSelectionItemUI.h"
 #include "services/LanguageSelectionUI.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
@@ -18,10 +20,12 @@ class LanguageSelectionTest : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        LanguageSelectionHandler::OnLanguageSelectionCompleted.Subscribe([this](bool a_bBack, bool a_bChanged) {
+        auto onCompleted = [this](bool a_bBack, bool a_bChanged) {
             completed.emplace_back(a_bBack, a_bChanged);
             screenGoneFirst = LanguageSelectionHandler::languageSelectionUI() == nullptr;
-        });
+        };
+        engine::GameObject* listener = testing_support::NewListenerOwner();
+        LanguageSelectionHandler::OnLanguageSelectionCompleted.Subscribe(listener, onCompleted);
     }
 
     // From settings: the first set-up is done by then.
@@ -94,8 +98,8 @@ TEST_F(LanguageSelectionTest, TheFirstSetUpGateHasNoCloseAndChoosingAnotherLangu
                        LanguageManager::GetUIContentFromKey("done_text") + " tracked " +
                        std::to_string(Tracked("LanguageSelected").size()));
     };
-    FontUpdater::OnFontsUpdated().Subscribe([&] { snapshot("fonts"); });
-    LanguageManager::OnLanguageUpdated().Subscribe([&] { snapshot("texts"); });
+    FontUpdater::OnFontsUpdated().Subscribe(testing_support::NewListenerOwner(), [&] { snapshot("fonts"); });
+    LanguageManager::OnLanguageUpdated().Subscribe(testing_support::NewListenerOwner(), [&] { snapshot("texts"); });
 
     Pick(DinoLanguages::German);
     EXPECT_FALSE(IsShown("English/Highlight"));
@@ -109,7 +113,7 @@ TEST_F(LanguageSelectionTest, TheFirstSetUpGateHasNoCloseAndChoosingAnotherLangu
     EXPECT_EQ(Tracked("LanguageSelected"), std::vector<std::string>{"{\"language_selected\":\"german\"}"});
     EXPECT_EQ(SuperProperty("CurrentLanguage"), "\"german\"");
     // Stored for the next run.
-    GameConfig::ResetForTests();
+    NextRun();
     EXPECT_EQ(GameConfig::GameConfigData()->CurrentLanguage, DinoLanguages::German);
     EXPECT_EQ(GameConfig::GameConfigData()->LastLanguage, DinoLanguages::English);
 }
@@ -199,7 +203,7 @@ TEST_F(LanguageSelectionTest, TheHelpButtonShowsContactsThatDoNothing) {
     EXPECT_TRUE(HasTranscript("template dino-help-ui-popup-phone"));
     ASSERT_TRUE(Press("HelpEmailButton"));
     ASSERT_TRUE(Press("HelpUSPhoneButton"));
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
     EXPECT_EQ(CountTranscript("template dino-parental-phone"), 1u);
 }
 
@@ -207,7 +211,7 @@ class GradeSelectionTest : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe([this] {
+        DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(testing_support::NewListenerOwner(), [this] {
             ++completed;
             screenGoneFirst = DinoGradeSelectionHandler::GradeSelectionUI() == nullptr;
         });
@@ -225,8 +229,9 @@ TEST_F(GradeSelectionTest, AStoredGradeCompletesAtOnceAndClosingTheGateStoresNon
     EXPECT_FALSE(HasTranscript("template dino-parental-phone"));
 
     engine::Prefs::DeleteKey("DinoTempGradeIndex");
-    DinoGradeSelectionHandler::ResetForTests();
-    DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe([this] { ++completed; });
+    NextRun();
+    DinoGradeSelectionHandler::OnGradeSelectionCompleted.Subscribe(testing_support::NewListenerOwner(),
+                                                                   [this] { ++completed; });
     DinoGradeSelectionHandler::ShowGradeSelection(true);
     StepFrames(1);
     ASSERT_TRUE(Press("CloseButton"));

@@ -1,4 +1,5 @@
 #include "app/LocalHost.h"
+#include "engine/core/StaticResets.h"
 #include "engine/storage/AtomicFile.h"
 #include "services/DinoAPIManager.h"
 
@@ -18,13 +19,13 @@ protected:
     void SetUp() override {
         fs::remove_all(m_dir);
         fs::create_directories(m_dir / "bundles");
-        engine::AtomicFile::Reset();
+        engine::StaticResets::ResetAll();
         ASSERT_TRUE(host.Start()) << host.Error();
     }
 
     void TearDown() override {
         host.Stop();
-        engine::AtomicFile::Reset();
+        engine::StaticResets::ResetAll();
         fs::remove_all(m_dir);
     }
 

@@ -1,10 +1,14 @@
 #include "tests/services/AccountFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/StaticResets.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/net/Reachability.h"
 #include "services/DinoLoginUIHandler.h"
+#include "services/InternetNeededPopupUI.h"
 #include "services/MintaloomUserRecordFile.h"
+#include "tests/support/CanRaise.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 using Mintaloom::MintaloomLoginSource;
@@ -12,14 +16,25 @@ using Mintaloom::MintaloomLoginType;
 using Mintaloom::MintaloomUser;
 using Mintaloom::MintaloomUserRecordFile;
 using engine::LogLevel;
+using testing_support::CanRaise;
 
 namespace {
+
+// The flow's events are raised by their owners only: the handler, the login service, the gate,
+// and the internet popup for the events its handler declares.
+static_assert(!CanRaise<decltype(DinoLoginHandler::OnLoginFinished), bool>);
+static_assert(!CanRaise<decltype(Mintaloom::MintaloomLoginManager::LoginProceeded), const MintaloomUser&>);
+static_assert(!CanRaise<decltype(Mintaloom::MintaloomLoginManager::SkipClicked)>);
+static_assert(!CanRaise<decltype(Mintaloom::MintaloomParentalManager::ParentalSolved)>);
+static_assert(!CanRaise<decltype(InternetNeededPopupHandler::CloseClicked)>);
+static_assert(!CanRaise<decltype(InternetNeededPopupHandler::ConnectedToInternet)>);
 
 class LoginFlowTest : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        DinoLoginHandler::OnLoginFinished.Subscribe([this](bool a_bDidLogin) { finished.push_back(a_bDidLogin); });
+        DinoLoginHandler::OnLoginFinished.Subscribe(testing_support::NewListenerOwner(),
+                                                    [this](bool a_bDidLogin) { finished.push_back(a_bDidLogin); });
     }
 
     void ShowLogin(MintaloomLoginSource a_eSource, bool a_bBack, bool a_bSkippable) {
@@ -93,7 +108,8 @@ TEST_F(LoginFlowTest, ASkippedUserPassesTheSetUpAtOnceButMeetsTheGateFromSetting
                                                           "\"email\":\"\",\"user_type\":\"None\"}"});
 
     NextRun();
-    DinoLoginHandler::OnLoginFinished.Subscribe([this](bool a_bDidLogin) { finished.push_back(a_bDidLogin); });
+    DinoLoginHandler::OnLoginFinished.Subscribe(testing_support::NewListenerOwner(),
+                                                [this](bool a_bDidLogin) { finished.push_back(a_bDidLogin); });
     ClearCaptured();
     ShowLogin(MintaloomLoginSource::AppSetup, false, true);
     EXPECT_EQ(finished, (std::vector<bool>{false, false}));
@@ -217,20 +233,20 @@ TEST_F(LoginFlowTest, OfflineTheInternetPopupComesFirstAndItsCloseEndsTheFlow) {
     EXPECT_TRUE(HasTranscript("template internet-needed-popup"));
     EXPECT_FALSE(IsShown("EmailField"));
     ASSERT_EQ(InternetNeededPopupHandler::CloseClicked.Count(), 1u);
-    InternetNeededPopupHandler::RemoveInternetNeededPopupUI();
-    InternetNeededPopupHandler::CloseClicked.Invoke();
+    ASSERT_NE(InternetNeededPopupHandler::internetNeededPopupUI(), nullptr);
+    InternetNeededPopupHandler::internetNeededPopupUI()->OnCloseClicked();
+    EXPECT_EQ(InternetNeededPopupHandler::internetNeededPopupUI(), nullptr);
     EXPECT_EQ(finished, std::vector<bool>{false});
 
     // Back online while the popup is up: the login screen follows.
     ShowLogin(MintaloomLoginSource::ToPlayGame, true, false);
     SolveGate();
     engine::Reachability::Set(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    InternetNeededPopupHandler::RemoveInternetNeededPopupUI();
-    InternetNeededPopupHandler::ConnectedToInternet.Invoke();
+    ASSERT_NE(InternetNeededPopupHandler::internetNeededPopupUI(), nullptr);
+    InternetNeededPopupHandler::internetNeededPopupUI()->OnRetryClicked();
     StepFrames(1);
     EXPECT_TRUE(IsShown("EmailField"));
     EXPECT_EQ(InternetNeededPopupHandler::CloseClicked.Count(), 0u);
-    engine::Reachability::Reset();
 }
 
 struct SuffixCase {
@@ -269,7 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SuffixCase{"", "grown-up@example.com", "grown-up@example.com", false}));
 
 TEST(DebugTesterSuffixRuleTest, NeedsASuffixAndSomethingBeforeIt) {
-    Mintaloom::MintaloomLoginManager::ResetForTests();
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix(""));
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("a@b.c"));
     Mintaloom::MintaloomLoginManager::SetDebugTesterSuffix("@b.c");
@@ -277,7 +292,7 @@ TEST(DebugTesterSuffixRuleTest, NeedsASuffixAndSomethingBeforeIt) {
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("@b.c"));
     EXPECT_FALSE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("a@B.C"));
     EXPECT_TRUE(Mintaloom::MintaloomLoginManager::HasDebugTesterSuffix("a@b.c"));
-    Mintaloom::MintaloomLoginManager::ResetForTests();
+    engine::StaticResets::ResetAll();
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "engine/device/DeviceInfo.h"
 #include "services/DinoParentalDinoItem.h"
 #include "services/DinoParentalUIHandler.h"
+#include "services/ServiceObject.h"
+#include "tests/support/ListenerOwner.h"
 
-#include <memory>
 #include <optional>
 
 using namespace Zentor::Dino;
@@ -20,16 +21,17 @@ namespace {
 // The gate as an asking screen uses it: one manager, both answers counted.
 class ParentalGateTest : public ServicesFixture {
 protected:
-    std::shared_ptr<MintaloomParentalManager> NewGate() {
-        auto gate = std::make_shared<MintaloomParentalManager>();
-        gate->ParentalSolved.Subscribe([this] { ++m_iSolved; });
-        gate->ParentalClosed.Subscribe([this] { ++m_iClosed; });
+    MintaloomParentalManager* NewGate() {
+        MintaloomParentalManager* gate = MintaloomParentalManager::Create();
+        engine::GameObject* listener = testing_support::NewListenerOwner();
+        gate->ParentalSolved.Subscribe(listener, [this] { ++m_iSolved; });
+        gate->ParentalClosed.Subscribe(listener, [this] { ++m_iClosed; });
         return gate;
     }
 
     // Opens the gate and lets its screen start.
-    std::shared_ptr<MintaloomParentalManager> OpenGate(bool a_bShowClose = true, bool a_bSkippable = false) {
-        auto gate = NewGate();
+    MintaloomParentalManager* OpenGate(bool a_bShowClose = true, bool a_bSkippable = false) {
+        MintaloomParentalManager* gate = NewGate();
         gate->ShowParental(DinoMiscConstants::DINO_PARENTAL_UI_TEMPLATE_NAME(), a_bShowClose, a_bSkippable, true);
         StepFrames(1);
         return gate;
@@ -109,7 +111,7 @@ TEST_F(ParentalGateTest, RequiredHoldsMustCompleteWithinHalfASecondOfEachOther) 
 }
 
 TEST_F(ParentalGateTest, AnEarlyReleaseFadesOutAndAWrongPictureFlashesAlone) {
-    auto gate = OpenGate();
+    OpenGate();
     DinoParentalDinoItem* first = Item("ParentalDino1");
     DinoParentalDinoItem* second = Item("ParentalDino2");
 
@@ -156,7 +158,8 @@ TEST_F(ParentalGateTest, SkippableRequestsPassForThreeHundredSecondsAfterTheLast
     auto gate = OpenGate(true, true);
     ASSERT_TRUE(gate->IsParentalUIShown());
     std::optional<double> solvedAt;
-    gate->ParentalSolved.Subscribe([&] { solvedAt = engine::Time::RealtimeSinceStartup(); });
+    engine::GameObject* listener = testing_support::NewListenerOwner();
+    gate->ParentalSolved.Subscribe(listener, [&] { solvedAt = engine::Time::RealtimeSinceStartup(); });
     SolveByHolding();
     ASSERT_TRUE(solvedAt.has_value());
 
@@ -231,9 +234,9 @@ TEST_F(ParentalGateTest, TheTabletFormOpensOnANarrowScreen) {
 }
 
 TEST_F(ParentalGateTest, AGateDroppedByItsAskerRemovesItsScreenInsteadOfAnswering) {
-    auto gate = OpenGate();
-    engine::Ref<engine::GameObject> screen = gate->m_refGOParentalUI;
-    gate.reset();
+    engine::Ref<MintaloomParentalManager> gate(OpenGate());
+    engine::Ref<engine::GameObject> screen = gate.Get()->m_refGOParentalUI;
+    ServiceObject::Destroy(gate);
     ASSERT_TRUE(Press("CloseButton"));
     EXPECT_FALSE(screen.IsAlive());
     EXPECT_EQ(m_iSolved + m_iClosed, 0);

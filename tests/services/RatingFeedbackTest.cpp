@@ -3,14 +3,17 @@
 #include "core/GameConfig.h"
 #include "core/LanguageManager.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
+#include "engine/core/Scene.h"
+#include "engine/device/HeadlessLinks.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "services/DinoFeedbackManager.h"
 #include "services/DinoFeedbackUIHandler.h"
 #include "services/DinoRatingUIHandler.h"
+#include "services/MintaloomParentalManager.h"
+#include "tests/support/ListenerOwner.h"
 #include "tests/support/LoopbackServer.h"
 
-#include <memory>
 #include <tuple>
 
 using namespace Zentor::Dino;
@@ -24,13 +27,14 @@ protected:
         ServicesFixture::SetUp();
         DinoAPIManager::SetAPIBaseURL(m_server.Url(""));
         m_server.Answer("POST", DinoAPIManager::FEEDBACK_API_PATH, {200, "ok"});
-        m_manager = std::make_shared<DinoFeedbackManager>();
-        m_manager->OnRatingFinished.Subscribe([this](bool given, bool toStore) {
+        m_manager = DinoFeedbackManager::Create();
+        engine::GameObject* listener = testing_support::NewListenerOwner();
+        m_manager->OnRatingFinished.Subscribe(listener, [this](bool given, bool toStore) {
             // Each popup is gone before its event.
             EXPECT_FALSE(m_manager->ratingUIHandler.IsAlive());
             m_ratings.emplace_back(given, toStore);
         });
-        m_manager->OnFeedbackFinished.Subscribe([this](bool sent) {
+        m_manager->OnFeedbackFinished.Subscribe(listener, [this](bool sent) {
             EXPECT_FALSE(m_manager->m_refGOFeedbackUI.IsAlive());
             m_feedbacks.push_back(sent);
         });
@@ -51,7 +55,7 @@ protected:
     }
 
     testsupport::LoopbackServer m_server;
-    std::shared_ptr<DinoFeedbackManager> m_manager;
+    DinoFeedbackManager* m_manager = nullptr;
     std::vector<std::pair<bool, bool>> m_ratings;
     std::vector<bool> m_feedbacks;
 };
@@ -61,11 +65,11 @@ TEST_F(RatingFeedbackTest, ARatingEndsWithWhetherItGoesToTheStore) {
         int stars;  // 0: closed
         std::pair<bool, bool> result;
     };
+    std::vector<std::string> clicks;
     for (Case c : {Case{4, {true, true}}, Case{5, {true, true}}, Case{3, {true, false}}, Case{1, {true, false}},
                    Case{0, {false, false}}}) {
         SCOPED_TRACE(c.stars);
         m_ratings.clear();
-        engine::AnalyticsClient::Reset();
         m_manager->ShowRatingUI(true);
         StepFrames(1);
         EXPECT_FALSE(FindOne("SubmitButton")->GetComponent<engine::Button>()->Interactable());
@@ -74,8 +78,8 @@ TEST_F(RatingFeedbackTest, ARatingEndsWithWhetherItGoesToTheStore) {
         } else {
             ASSERT_TRUE(Press("Star" + std::to_string(c.stars)));
             ASSERT_TRUE(Press("SubmitButton"));
-            EXPECT_EQ(Tracked("RatingStarsClicked"),
-                      std::vector<std::string>{"{\"StarsClicked\":" + std::to_string(c.stars) + "}"});
+            clicks.push_back("{\"StarsClicked\":" + std::to_string(c.stars) + "}");
+            EXPECT_EQ(Tracked("RatingStarsClicked"), clicks);
         }
         std::vector<std::pair<bool, bool>> expected{c.result};
         EXPECT_EQ(m_ratings, expected);
@@ -203,7 +207,7 @@ TEST_F(RatingFeedbackTest, StoreLinksOpenOnlyAfterTheGate) {
     // This app's entry is found whatever the letter case.
     screen->GetComponent<GameSelection>()->currentGameObjName = "dinoGLOBE";
     int played = 0;
-    GameSelection::OnPlayButtonClick.Subscribe([&] { ++played; });
+    GameSelection::OnPlayButtonClick.Subscribe(testing_support::NewListenerOwner(), [&] { ++played; });
     StepFrames(1);
     EXPECT_EQ(engine::UiQuery::FindVisible("PlayNowButton").size(), 1u);
     EXPECT_EQ(engine::UiQuery::FindVisible("DownloadButton").size(), 2u);
@@ -213,22 +217,48 @@ TEST_F(RatingFeedbackTest, StoreLinksOpenOnlyAfterTheGate) {
 
     ASSERT_TRUE(Press("OceanGlobe/DownloadButton"));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
     ASSERT_TRUE(Press("CloseButton"));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
 
     DinoLoginHandler::SetUserForTests("qa@example.com", true);
     ASSERT_TRUE(Press("OceanGlobe/DownloadButton"));
     StepFrames(1);
     ASSERT_TRUE(Press("SkipButton"));
-    EXPECT_EQ(engine::Links::Opened(), std::vector<std::string>{"https://store.example.com/apps/oceanglobe"});
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), std::vector<std::string>{"https://store.example.com/apps/oceanglobe"});
     EXPECT_TRUE(HasTranscript("link https://store.example.com/apps/oceanglobe"));
     EXPECT_TRUE(HasLog(LogLevel::Info, "Opening link = https://store.example.com/apps/oceanglobe"));
 
     GameSelection::UnloadGameSelectionScreen();
     StepFrames(1);
     EXPECT_FALSE(IsShown("DinoGlobe"));
+}
+
+// The gate is an object of its own, kept across loads, held by the screen that asked: when
+// that screen goes, its gate goes, and the gate's screen removes itself instead of answering.
+TEST_F(RatingFeedbackTest, AStoreGateGoesWithTheScreenThatAskedForIt) {
+    engine::GameObject* screen = GameSelection::LoadGameSelectionScreen();
+    ASSERT_NE(screen, nullptr);
+    screen->GetComponent<GameSelection>()->currentGameObjName = "DinoGlobe";
+    StepFrames(1);
+    ASSERT_TRUE(Press("OceanGlobe/DownloadButton"));
+    StepFrames(1);
+    std::vector<engine::GameObject*> gates;
+    for (engine::GameObject* kept : engine::World::KeptScene()->GetRootGameObjects()) {
+        if (kept->GetComponent<Mintaloom::MintaloomParentalManager>() != nullptr) gates.push_back(kept);
+    }
+    ASSERT_EQ(gates.size(), 1u);
+    engine::Ref<engine::GameObject> gate(gates[0]);
+    ASSERT_TRUE(IsShown("CloseButton"));
+
+    GameSelection::UnloadGameSelectionScreen();
+    StepFrames(1);
+    EXPECT_FALSE(gate.IsAlive());
+    ASSERT_TRUE(Press("CloseButton"));
+    StepFrames(1);
+    EXPECT_FALSE(IsShown("CloseButton"));
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
 }
 
 }  // namespace

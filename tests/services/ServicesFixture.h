@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/AppTypes.h"
 #include "core/AudioManager.h"
 #include "core/MintaloomAnalyticsManager.h"
 #include "engine/analytics/AnalyticsClient.h"
@@ -30,7 +29,12 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         settings.analyticsReadyFrame = 0;
-        ResetServices();
+        BootServices();
+        ClearCaptured();
+    }
+
+    // A run with the base the screens need: an event system and a sound service.
+    void BootServices() {
         Boot();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::World::BeginBuild();
@@ -40,22 +44,6 @@ protected:
             engine::GameObject::Create("VoiceOver", audio->GetTransform())->AddComponent<engine::AudioSource>());
         engine::World::EndBuild();
         StepFrames(1);
-        ClearCaptured();
-    }
-
-    void TearDown() override {
-        ResetServices();
-        AppFixture::TearDown();
-    }
-
-    static void ResetServices() {
-        Mintaloom::MintaloomParentalManager::ResetForTests();
-        Zentor::Dino::DinoAPIManager::ResetForTests();
-        Zentor::Dino::GameSelection::ResetForTests();
-        Zentor::Dino::DinoLoginHandler::ResetForTests();
-        Mintaloom::MintaloomAnalyticsManager::ResetForTests();
-        engine::AnalyticsClient::Reset();
-        engine::Links::Reset();
     }
 
     static engine::GameObject* FindOne(const std::string& a_strName) {

@@ -1,13 +1,18 @@
 #include "tests/services/AccountFixture.h"
 
 #include "engine/device/DeviceInfo.h"
+#include "engine/device/HeadlessDeviceInfo.h"
+#include "engine/device/HeadlessLinks.h"
+#include "engine/device/HeadlessScreen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "services/DinoFeedbackManager.h"
 #include "services/DinoHelpUI.h"
 #include "services/DinoSettingsManager.h"
 #include "services/DinoSettingsPanelUI.h"
-#include "services/LanguageSelectionUI.h"
 #include "services/LanguageSelectionItemUI.h"
+#include "services/LanguageSelectionUI.h"
+#include "tests/support/ListenerOwner.h"
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
@@ -18,7 +23,7 @@ class SettingsTest : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        engine::DeviceInfo::SetAppVersion("3.1.4");
+        engine::HeadlessDeviceInfo::Device().SetAppVersion("3.1.4");
         GameConfig::GameConfigData()->IsFirstTimeSetupDone = true;
         manager = engine::GameObject::Create("DinoSettingsManager")->AddComponent<DinoSettingsManager>();
     }
@@ -63,7 +68,7 @@ TEST_F(SettingsTest, ThePanelShowsVersionLanguageAndTheLoginOrTheEmail) {
     EXPECT_EQ(Tracked("SignUp").size(), 1u);
 
     int removed = 0;
-    manager->OnSettingsPanelRemoved.Subscribe([&] { ++removed; });
+    manager->OnSettingsPanelRemoved.Subscribe(testing_support::NewListenerOwner(), [&] { ++removed; });
     ASSERT_TRUE(Press("SettingsBackButton"));
     EXPECT_EQ(removed, 1);
     StepFrames(1);
@@ -90,7 +95,7 @@ struct FormCase {
 class FormTest : public SettingsTest, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(FormTest, TheSettingsPanelTurnsToItsPhoneFormOnlyAboveOnePointSix) {
-    engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    engine::HeadlessScreen::Device().SetResolution(GetParam().width, GetParam().height);
     OpenPanel();
     EXPECT_TRUE(HasTranscript("template " + GetParam().settings));
     DinoHelpHandler::ShowHelpUI(false, true);
@@ -108,23 +113,24 @@ TEST_F(SettingsTest, EveryContactOpensItsLinkOnlyAfterASolvedGate) {
         std::string button;
         std::string link;
     };
+    std::vector<std::string> opened;
     for (const Case& c : {Case{"SettingsEmailButton", GameConfig::MailToSupport}, Case{"SettingsUSPhoneButton", GameConfig::PhoneUS},
                           Case{"SettingsINPhoneButton", GameConfig::PhoneIN}}) {
         SCOPED_TRACE(c.button);
-        engine::Links::Reset();
         ClearCaptured();
         // Not skippable: every contact asks, even right after a solve.
         ASSERT_TRUE(Press(c.button));
         StepFrames(1);
         EXPECT_EQ(Gates(), 1u);
-        EXPECT_TRUE(engine::Links::Opened().empty());
+        EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), opened);
         ASSERT_TRUE(Press("CloseButton"));
         StepFrames(1);
-        EXPECT_TRUE(engine::Links::Opened().empty());
+        EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), opened);
         ASSERT_TRUE(Press(c.button));
         StepFrames(1);
         SolveGate();
-        EXPECT_EQ(engine::Links::Opened(), std::vector<std::string>{c.link});
+        opened.push_back(c.link);
+        EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), opened);
     }
 }
 
@@ -137,9 +143,9 @@ TEST_F(SettingsTest, AGoodRatingGoesToTheStoreWithoutASecondGateAndAPoorOneToThe
     SolveGate();
     ASSERT_TRUE(Press("Star4"));
     ASSERT_TRUE(Press("SubmitButton"));
-    EXPECT_EQ(engine::Links::Opened(), std::vector<std::string>{GameConfig::StoreUrl});
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), std::vector<std::string>{GameConfig::StoreUrl});
     EXPECT_EQ(Gates(), 1u);
-    EXPECT_EQ(manager->m_refFeedbackManager, nullptr);
+    EXPECT_FALSE(manager->m_refFeedbackManager.IsAlive());
 
     ASSERT_TRUE(Press("RateUsButton"));
     StepFrames(1);
@@ -152,9 +158,9 @@ TEST_F(SettingsTest, AGoodRatingGoesToTheStoreWithoutASecondGateAndAPoorOneToThe
     ASSERT_NE(email, nullptr);
     EXPECT_EQ(email->GetComponent<engine::InputField>()->GetText(), "grown-up@example.com");
     EXPECT_TRUE(email->GetComponent<engine::InputField>()->ReadOnly());
-    EXPECT_EQ(engine::Links::Opened().size(), 1u);
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened().size(), 1u);
     ASSERT_TRUE(Press("CloseButton"));
-    EXPECT_EQ(manager->m_refFeedbackManager, nullptr);
+    EXPECT_FALSE(manager->m_refFeedbackManager.IsAlive());
 
     // Closing the rating without stars ends there.
     ASSERT_TRUE(Press("RateUsButton"));
@@ -163,7 +169,7 @@ TEST_F(SettingsTest, AGoodRatingGoesToTheStoreWithoutASecondGateAndAPoorOneToThe
     ASSERT_TRUE(Press("CloseButton"));
     StepFrames(1);
     EXPECT_FALSE(IsShown("EmailInputField"));
-    EXPECT_EQ(engine::Links::Opened().size(), 1u);
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened().size(), 1u);
 }
 
 class SettingsLanguageTest : public SettingsTest {
@@ -263,16 +269,16 @@ TEST_F(HelpTest, FromTheHomeOrLoginScreenAContactOpensOnlyAfterTheGate) {
     EXPECT_EQ(CanvasOrder(), 70);
     ASSERT_TRUE(Press("HelpEmailButton"));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
     EXPECT_EQ(CanvasOrder(), 49) << "the gate is drawn above the popup";
     ASSERT_TRUE(Press("CloseButton"));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
 
     ASSERT_TRUE(Press("HelpINPhoneButton"));
     StepFrames(1);
     SolveGate();
-    EXPECT_EQ(engine::Links::Opened(), std::vector<std::string>{GameConfig::PhoneIN});
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened(), std::vector<std::string>{GameConfig::PhoneIN});
     // Not skippable: the next contact asks again.
     ASSERT_TRUE(Press("HelpUSPhoneButton"));
     StepFrames(1);
@@ -283,17 +289,17 @@ TEST_F(HelpTest, FromTheGateTheContactsDoNothingAndOnlyAllowedLinksEverOpen) {
     Open(true, false);
     for (const char* button : {"HelpEmailButton", "HelpUSPhoneButton", "HelpINPhoneButton"}) ASSERT_TRUE(Press(button));
     StepFrames(1);
-    EXPECT_TRUE(engine::Links::Opened().empty());
+    EXPECT_TRUE(engine::HeadlessLinks::Device().Opened().empty());
     EXPECT_FALSE(HasTranscript("template dino-parental-phone"));
 
     // With the skip flag links open at once, and each is one of the allowed kinds.
     Open(true, true);
     EXPECT_EQ(CountTranscript("template dino-help-ui-popup-phone"), 2u);
     for (const char* button : {"HelpEmailButton", "HelpUSPhoneButton", "HelpINPhoneButton"}) ASSERT_TRUE(Press(button));
-    ASSERT_EQ(engine::Links::Opened().size(), 3u);
-    EXPECT_EQ(engine::Links::Opened()[0].rfind("mailto:", 0), 0u);
-    EXPECT_EQ(engine::Links::Opened()[1].rfind("tel:", 0), 0u);
-    EXPECT_EQ(engine::Links::Opened()[2].rfind("tel:", 0), 0u);
+    ASSERT_EQ(engine::HeadlessLinks::Device().Opened().size(), 3u);
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened()[0].rfind("mailto:", 0), 0u);
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened()[1].rfind("tel:", 0), 0u);
+    EXPECT_EQ(engine::HeadlessLinks::Device().Opened()[2].rfind("tel:", 0), 0u);
 
     ASSERT_TRUE(Press("HelpCloseButton"));
     StepFrames(1);

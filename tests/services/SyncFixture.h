@@ -20,6 +20,7 @@
 #include "services/ZentorDinoSyncHandler.h"
 #include "services/ZentorDinoSyncUI.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ListenerOwner.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <algorithm>
@@ -40,14 +41,8 @@ protected:
         Relaunch();
     }
 
-    void TearDown() override {
-        ResetSync();
-        AppFixture::TearDown();
-    }
-
     // A launch of the same install: the stored preferences and the cache stay.
     void Relaunch() {
-        ResetSync();
         Boot();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::World::BeginBuild();
@@ -58,21 +53,17 @@ protected:
         engine::World::EndBuild();
         Zentor::Dino::GameConfig::GameConfigData();
         outcomes.clear();
-        Zentor::Dino::ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe([this](bool a_bSuccess, bool a_bBack) {
+        auto onCompleted = [this](bool a_bSuccess, bool a_bBack) {
             outcomes.emplace_back(a_bSuccess, a_bBack);
             screenGoneBeforeEvent = Zentor::Dino::ZentorDinoSyncHandler::SyncUI() == nullptr;
-        });
+        };
+        Zentor::Dino::ZentorDinoSyncHandler::OnZentorDinoSyncCompleted.Subscribe(testing_support::NewListenerOwner(),
+                                                                                 onCompleted);
         StepFrames(1);
     }
 
     // Quits the app as the platform does, storing what it holds.
     void Quit() { engine::Platform::Shutdown(); }
-
-    static void ResetSync() {
-        Zentor::Dino::AssetBundleManager::ResetForTests();
-        Zentor::Dino::ZentorDinoSyncHandler::ResetForTests();
-        Zentor::Dino::InternetNeededPopupHandler::ResetForTests();
-    }
 
     static const Zentor::Dino::ContentBundlePacker::PackedContent& Packed() {
         static const auto packed = [] {

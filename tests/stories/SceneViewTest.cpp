@@ -21,7 +21,9 @@ protected:
         StoryFixture::SetUp();
         StartApp();
         // After the boot, which resets the registry as a fresh run has it.
-        for (SceneAction kind : kInteractionKinds) SceneActionView::RegisterHandlerKind<TestInteractionHandler>(kind);
+        if (registerKinds) {
+            for (SceneAction kind : kInteractionKinds) SceneActionView::RegisterHandlerKind<TestInteractionHandler>(kind);
+        }
         // The story's own entries in the per-story lists, as choosing it makes them.
         DinoStoryModeAnalytics& record = storiesState->StoryModeAnalytics;
         for (std::vector<int>* counts : {&record.ListOfNumberOfInteractionsShown, &record.ListOfNumberOfWrongInteractions,
@@ -58,6 +60,8 @@ protected:
     }
 
     const DinoStoryModeAnalytics& Record() const { return storiesState->StoryModeAnalytics; }
+
+    bool registerKinds = true;
 };
 
 TEST_F(SceneViewTest, NodesAreFoundBreadthFirstFromTheRootAndMadeForBonesByName) {
@@ -161,8 +165,16 @@ TEST_F(SceneViewTest, EachInteractionObjectOfTheSceneIsSetUpAndMissingNodesAreRe
     EXPECT_FLOAT_EQ(drag->Record()->CorrectWeightage, 0.25f);
 }
 
-TEST_F(SceneViewTest, AKindWithoutAHandlerLeavesItsObjectsWithoutOne) {
-    SceneActionView::ResetForTests();
+// A run in which no interaction kind has registered its handler.
+class SceneViewWithoutHandlersTest : public SceneViewTest {
+protected:
+    void SetUp() override {
+        registerKinds = false;
+        SceneViewTest::SetUp();
+    }
+};
+
+TEST_F(SceneViewWithoutHandlersTest, AKindWithoutAHandlerLeavesItsObjectsWithoutOne) {
     auto scene = InteractionScene(SceneAction::CLICK);
     scene->hasClickable = true;
     ClickableObjData click;

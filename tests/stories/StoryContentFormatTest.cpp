@@ -1,7 +1,7 @@
 #include "tests/stories/StoryFixture.h"
 
 #include "core/DinoLanguages.h"
-#include "engine/device/Screen.h"
+#include "engine/device/HeadlessScreen.h"
 #include "stories/DinoStoryStatsData.h"
 #include "stories/InteractbleData.h"
 #include "stories/LoadStoryData.h"
@@ -209,7 +209,7 @@ TEST_F(StoryContentFormatTest, TheScreenElementsTakeThePhoneFormFromARatioOfOneP
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        engine::Screen::SetResolution(c.width, c.height);
+        engine::HeadlessScreen::Device().SetResolution(c.width, c.height);
         EXPECT_EQ(LoadStoryData::StoryUIElementName("popup-skip", c.checkForPhone), c.expected);
         EXPECT_NE(LoadStoryData::LoadStoryUIElement("popup-skip", c.checkForPhone), nullptr);
     }

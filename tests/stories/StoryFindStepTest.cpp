@@ -2,7 +2,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/Scene.h"
-#include "engine/tracking/TrackingKit.h"
+#include "engine/tracking/HeadlessTracking.h"
 #include "engine/ui/Image.h"
 #include "globe/ARManager.h"
 #include "globe/ARStarHandler.h"
@@ -46,7 +46,7 @@ protected:
     static DinoStoriesARUIManager* Screen() { return Step()->m_refUIManager.Get(); }
     static bool StarShown() { return Screen()->m_refARStarHandler.Get()->m_refHolder.Get()->ActiveSelf(); }
     void Marker(engine::TrackingEvent a_eEvent, const std::string& a_strName) {
-        ASSERT_TRUE(engine::TrackingKit::Inject(a_eEvent, a_strName, "")) << a_strName;
+        ASSERT_TRUE(engine::HeadlessTracking::Device().Inject(a_eEvent, a_strName, "")) << a_strName;
         StepFrames(1);
     }
 };

@@ -113,7 +113,6 @@ TEST_F(StoryFlowTest, TheIntroductionPlaysOnceARunAndInTheFirstFiveRunsOnly) {
     // Later runs: up to a counter of 4 it plays, then never.
     for (int counter : {4, 5}) {
         SCOPED_TRACE(counter);
-        engine::Application::ResetForTests();
         BootApp();
         engine::Prefs::SetInt(DinoStoryView::DINO_STORIES_INTRO_AUDIO_PLAYED_COUNTER_PREF_KEY, counter);
         BuildBase();

@@ -90,7 +90,7 @@ TEST_F(StoryStateTest, TheSelectionScreenShowsEachEntryOfTheListAndItsCompletion
 
 TEST_F(StoryStateTest, AChildNotLoggedInGetsTheLoginPopupAndNoStory) {
     StartApp();
-    DinoLoginHandler::ResetForTests();
+    DinoLoginHandler::SetUserForTests("", false);
     ASSERT_TRUE(PressButton("Story1"));
     StepFrames(1);
     EXPECT_TRUE(HasTranscript(std::string("template ") + DinoMiscConstants::LOGIN_REQUIRED_TEMPLATE_NAME()));
@@ -221,7 +221,7 @@ TEST_F(StoryStateTest, APopupsAnswerIsTakenOnce) {
     popups->ShowPopup(true, PopupType::SKIP);
     PopupView* popup = popups->activePopupView.Get();
     int answers = 0;
-    popup->Init([&answers] { ++answers; }, nullptr);
+    popup->Init(popup, [&answers] { ++answers; }, nullptr);
     engine::Button* yes = popup->yesBtn.Get();
     ASSERT_TRUE(yes->Press());
     yes->Press();

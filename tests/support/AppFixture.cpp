@@ -1,14 +1,10 @@
 #include "tests/support/AppFixture.h"
 
-#include "app/AppTypes.h"
+#include "engine/core/StaticResets.h"
 #include "engine/core/Time.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/log/Transcript.h"
 #include "engine/runtime/Application.h"
-#include "engine/runtime/Platform.h"
-#include "engine/scene/SceneManager.h"
-#include "services/AssetBundleManager.h"
-#include "services/DinoAPIManager.h"
+#include "root/AppRoot.h"
 
 #include <algorithm>
 #include <atomic>
@@ -42,27 +38,22 @@ void AppFixture::SetUp() {
 }
 
 void AppFixture::TearDown() {
-    engine::Application::ResetForTests();
-    ResetAppStatics();
+    engine::StaticResets::ResetAll();
     Release();
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);
 }
 
 void AppFixture::Boot() {
-    engine::Platform::Boot(settings);
-    ResetAppStatics();
-    RegisterAppTypes(engine::TypeRegistry::Instance());
+    AppRoot::Boot(settings);
     // Tests never reach outside hosts: by default content and API requests go to a closed
     // loopback port and fail at once; a test that wants answers points them at its server.
-    Zentor::Dino::AssetBundleManager::SetContentHosts({Zentor::Dino::RemoteHostConfig{"closed", kClosedHost + "/"}});
-    Zentor::Dino::DinoAPIManager::SetAPIBaseURL(kClosedHost);
+    AppRoot::ConnectHosts({Zentor::Dino::RemoteHostConfig{"closed", kClosedHost + "/"}}, kClosedHost);
 }
 
 void AppFixture::Launch() {
     Boot();
-    engine::SceneManager::LoadScene(FirstSceneName());
-    StepFrames(1);
+    AppRoot::Launch();
 }
 
 void AppFixture::StepFrames(int frames) {

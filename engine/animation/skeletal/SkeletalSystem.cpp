@@ -6,6 +6,7 @@
 #include "engine/animation/skeletal/BoundingBoxFollower.h"
 #include "engine/animation/skeletal/SkeletonAnimation.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
+#include "engine/core/StaticState.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ struct Registry {
 };
 
 Registry& R() {
-    static Registry registry;
-    return registry;
+    static StaticState<Registry> registry;
+    return *registry;
 }
 
 template <class T>
@@ -147,7 +148,5 @@ void SkeletalSystem::Register(SkeletonGraphic* skeleton) {
 void SkeletalSystem::Register(BoneLink* link) { R().links.emplace_back(link); }
 void SkeletalSystem::Register(BoneFollower* follower) { R().followers.emplace_back(follower); }
 void SkeletalSystem::Register(BoundingBoxFollower* follower) { R().boxes.emplace_back(follower); }
-
-void SkeletalSystem::ResetForTests() { R() = Registry{}; }
 
 }  // namespace engine::skeletal

@@ -23,8 +23,6 @@ public:
     static void Register(BoneLink* link);
     static void Register(BoneFollower* follower);
     static void Register(BoundingBoxFollower* follower);
-
-    static void ResetForTests();
 };
 
 }  // namespace engine::skeletal
