@@ -12,6 +12,12 @@
 #include "globe/DinoCatalogueView.h"
 #include "globe/DinoMarkerHandler.h"
 #include "globe/GlobeTypes.h"
+#include "lockmode/DinoLockModeController.h"
+#include "lockmode/DinoLockModeManager.h"
+#include "lockmode/LockModeTypes.h"
+#include "lockmode/Mode01View.h"
+#include "lockmode/Mode02View.h"
+#include "lockmode/Mode03View.h"
 #include "services/AssetBundleManager.h"
 #include "services/DebugAccessSettings.h"
 #include "services/DinoAPIManager.h"
@@ -31,6 +37,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     // the core's types come before the globe's.
     RegisterCoreTypes(registry);
     RegisterGlobeTypes(registry);
+    RegisterLockModeTypes(registry);
     RegisterServicesTypes(registry);
 }
 
@@ -58,4 +65,9 @@ void ResetAppStatics() {
     Zentor::Dino::DinoHelpHandler::ResetForTests();
     Mintaloom::MintaloomLoginManager::ResetForTests();
     Zentor::Dino::DebugAccessSettings::ResetForTests();
+    Zentor::Dino::DinoLockModeController::ResetForTests();
+    Zentor::Dino::DinoLockModeManager::ResetForTests();
+    Zentor::Dino::Mode01View::ResetForTests();
+    Zentor::Dino::Mode02View::ResetForTests();
+    Zentor::Dino::Mode03View::ResetForTests();
 }

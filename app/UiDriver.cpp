@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -402,6 +403,31 @@ std::optional<std::string> UiDriver::TextOf(const std::string& text, std::string
         return std::nullopt;
     }
     return texts.front()->GetText();
+}
+
+std::optional<std::string> UiDriver::Where(const std::string& text, std::string& error) {
+    Selector selector;
+    if (!ParseSelector(text, selector, error)) return std::nullopt;
+    std::vector<GameObject*> found;
+    std::vector<std::string> names;
+    for (GameObject* o : AllObjects(false)) {
+        if (o->GetRectTransform() != nullptr) continue;
+        names.push_back(o->Name());
+        if (UiQuery::Matches(*o, selector.name)) found.push_back(o);
+    }
+    if (found.empty()) {
+        error = "no active 3D object named '" + selector.name + "'; " + Suggest(selector.name, names, "3D objects");
+        return std::nullopt;
+    }
+    std::function<GameObject*(GameObject* const&)> self = [](GameObject* const& o) { return o; };
+    GameObject* const* chosen = Choose<GameObject*>(selector, "3D object", found, self, error);
+    if (chosen == nullptr) return std::nullopt;
+    // Hundredths, and no "-0" for a value that rounds to nothing.
+    auto number = [](float value) { return engine::Transcript::Number(std::round(value * 100) / 100 + 0.0); };
+    const engine::Vector3 p = (*chosen)->GetTransform()->Position();
+    const engine::Vector3 e = (*chosen)->GetTransform()->EulerAngles();
+    return fmt::format("{} position {} {} {} rotation {} {} {}", UiQuery::PathOf(**chosen), number(p.x), number(p.y),
+                       number(p.z), number(e.x), number(e.y), number(e.z));
 }
 
 std::vector<std::string> UiDriver::Show(bool rects) {

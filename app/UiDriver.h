@@ -33,6 +33,10 @@ public:
     // The text a visible element shows: its own text, or the one visible text below it.
     static std::optional<std::string> TextOf(const std::string& selector, std::string& error);
 
+    // Where an active object of the world (not of a screen) is: "PATH position X Y Z rotation
+    // X Y Z", world position and Euler angles in degrees, rounded to hundredths.
+    static std::optional<std::string> Where(const std::string& selector, std::string& error);
+
     // The visible UI as an indented tree, then the tappable 3D objects ("3d NAME [tappable]");
     // with rects, each line ends with the screen rectangle.
     static std::vector<std::string> Show(bool rects);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -10,6 +11,9 @@ class Utf8Text {
 public:
     // Rejects overlong forms, surrogates and values past the last code point.
     static bool IsValid(std::string_view text);
+    // Capitals of the Latin (Latin-1 and Extended-A) and Cyrillic letters, whatever the
+    // user's locale; every other character, and any byte that is not UTF-8, is kept.
+    static std::string ToUpper(std::string_view text);
 };
 
 }  // namespace engine
