@@ -17,7 +17,8 @@ class UiDriver {
 public:
     // Where a tap on that element lands: the centre of a visible, interactable UI element
     // not covered by another raycast target, or of a tappable 3D object (a collider whose
-    // object or an ancestor takes pointer events) that a pointer there reaches.
+    // object or an ancestor takes pointer events) that a pointer there reaches; failing
+    // those, of a collider's own object below such an object (a part of it, by name).
     static std::optional<engine::Vector2> TapPoint(const std::string& selector, std::string& error);
     static bool Type(const std::string& selector, const std::string& text, std::string& error);
     static bool Slide(const std::string& selector, float value, std::string& error);
