@@ -61,7 +61,7 @@ void LMModeView::InitModeView(std::shared_ptr<DinoData> a_refDinoData, IDinoLock
         auto buttonTemplate = manager != nullptr ? manager->LoadObject(TAB_BUTTON_TEMPLATE_NAME) : nullptr;
         if (buttonTemplate != nullptr) {
             const engine::Ref<LMModeView> self(this);
-            for (const TabButtonSpec& spec : TabButtons()) {
+            for (const TabButtonEntry& entry : TabButtons()) {
                 engine::GameObject* instance = engine::Instantiate(buttonTemplate, panel);
                 if (instance == nullptr) continue;
                 auto* button = instance->GetComponent<CustomTabButtonView>();
@@ -69,14 +69,14 @@ void LMModeView::InitModeView(std::shared_ptr<DinoData> a_refDinoData, IDinoLock
                 if (button == nullptr) {
                     button = instance->AddComponent<CustomTabButtonView>();
                     const engine::Ref<CustomTabButtonView> buttonRef(button);
-                    button->Init(spec.label, [self, buttonRef, spec] {
+                    button->Init(entry.label, [self, buttonRef, entry] {
                         LMModeView* view = self.Get();
                         if (view == nullptr) return;
                         if (DinoLockModeController* state = DinoLockModeController::Instance()) {
-                            (state->LockModeAnalytics.*spec.countClick)();
+                            (state->LockModeAnalytics.*entry.countClick)();
                         }
                         if (AudioManager* audio = AudioManager::Instance.Get()) audio->PlayGenericButtonClickAudio();
-                        view->OpenTab(spec.tab, buttonRef.Get());
+                        view->OpenTab(entry.tab, buttonRef.Get());
                     });
                 }
                 m_lstTabButtons.push_back(engine::Ref<CustomTabButtonView>(button));
@@ -136,9 +136,9 @@ engine::GameObject* LMModeView::LoadTabObject(const std::string& objName) {
     return instance;
 }
 
-std::optional<LMModeView::TabViewSpec> LMModeView::FindTabView(int tabType) const {
-    for (TabViewSpec& spec : TabViews()) {
-        if (spec.tab == tabType) return std::move(spec);
+std::optional<LMModeView::TabViewEntry> LMModeView::FindTabView(int tabType) const {
+    for (TabViewEntry& entry : TabViews()) {
+        if (entry.tab == tabType) return std::move(entry);
     }
     return std::nullopt;
 }
@@ -161,31 +161,31 @@ void LMModeView::OpenTab(int tabType, CustomTabButtonView* button) {
     if (button != nullptr) button->HighlightButton(true);
 
     BeforeShowTab(tabType);
-    if (const std::optional<TabViewSpec> spec = FindTabView(tabType)) {
-        ShowTabWithView(*spec);
+    if (const std::optional<TabViewEntry> entry = FindTabView(tabType)) {
+        ShowTabWithView(*entry);
     } else {
         ShowTabWithoutView(tabType);
     }
     if (IDinoLockModeUI* ui = dinoLMUIManager.Get()) ui->SetupNextAndPreviousButtons();
 }
 
-void LMModeView::ShowTabWithView(const TabViewSpec& spec) {
+void LMModeView::ShowTabWithView(const TabViewEntry& entry) {
     // Without the template the tab stays open with nothing in it.
-    engine::GameObject* instance = LoadTabObject(spec.templateName);
+    engine::GameObject* instance = LoadTabObject(entry.templateName);
     if (instance == nullptr) return;
     auto* view = instance->GetComponent<LMTabView>();
     if (view == nullptr) {
-        engine::Debug::LogWarning(spec.missingViewWarning);
+        engine::Debug::LogWarning(entry.missingViewWarning);
         return;
     }
     currentOpenTabView = engine::Ref<LMTabView>(view);
-    m_lstOpenedTabViews.emplace_back(currentOpenTabView, spec.tab);
+    m_lstOpenedTabViews.emplace_back(currentOpenTabView, entry.tab);
     DinoLockModeManager* manager = DinoLockModeManager::Instance();
     if (manager == nullptr) return;
     const engine::Ref<LMModeView> self(this);
     const engine::Ref<LMTabView> viewRef(view);
-    const int tab = spec.tab;
-    manager->MoveCameraToLocator(spec.locator, [self, viewRef, tab] {
+    const int tab = entry.tab;
+    manager->MoveCameraToLocator(entry.locator, [self, viewRef, tab] {
         LMModeView* modeView = self.Get();
         // A tab closed before the camera arrived is never started.
         if (modeView == nullptr || !modeView->IsTabOpen(tab) || modeView->currentOpenTabView.Get() != viewRef.Get()) return;

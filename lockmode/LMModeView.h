@@ -68,14 +68,14 @@ public:
     engine::GameObject* LoadTabObject(const std::string& objName);
 
 protected:
-    struct TabButtonSpec {
+    struct TabButtonEntry {
         std::string label;
         int tab = NONE;
         void (DinoLockModeAnalyticsData::*countClick)() = nullptr;
     };
     // A tab shown by a tab view: its template, the camera locator it is seen from, and the
     // warning when the template lacks the view.
-    struct TabViewSpec {
+    struct TabViewEntry {
         int tab = NONE;
         std::string templateName;
         std::string locator;
@@ -89,8 +89,8 @@ protected:
     virtual float KoreanButtonsSpacing() const = 0;
     virtual float JapaneseButtonsSpacing() const = 0;
     virtual std::string DefaultInfoText() const = 0;
-    virtual std::vector<TabButtonSpec> TabButtons() const = 0;
-    virtual std::vector<TabViewSpec> TabViews() const = 0;
+    virtual std::vector<TabButtonEntry> TabButtons() const = 0;
+    virtual std::vector<TabViewEntry> TabViews() const = 0;
     virtual std::string TabName(int tab) const = 0;
     // Whether switches between tabs are logged (modes 2 and 3).
     virtual bool LogsTabSwitches() const = 0;
@@ -121,8 +121,8 @@ protected:
     std::vector<engine::Ref<CustomTabButtonView>> m_lstTabButtons;
 
 private:
-    void ShowTabWithView(const TabViewSpec& spec);
-    std::optional<TabViewSpec> FindTabView(int tabType) const;
+    void ShowTabWithView(const TabViewEntry& entry);
+    std::optional<TabViewEntry> FindTabView(int tabType) const;
 
     // Each tab view this view made and the tab it shows.
     std::vector<std::pair<engine::Ref<LMTabView>, int>> m_lstOpenedTabViews;

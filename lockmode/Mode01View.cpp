@@ -17,7 +17,7 @@ constexpr int Tab(Mode01View::TabType a_eTab) { return static_cast<int>(a_eTab);
 
 std::string Mode01View::DefaultInfoText() const { return DinoLockModeConstants::AboutMe(); }
 
-std::vector<LMModeView::TabButtonSpec> Mode01View::TabButtons() const {
+std::vector<LMModeView::TabButtonEntry> Mode01View::TabButtons() const {
     using A = DinoLockModeAnalyticsData;
     return {{DinoLockModeConstants::SayHello(), Tab(TabType::INTRO), &A::OnAboutMeTabClicked},
             {DinoLockModeConstants::Height(), Tab(TabType::HEIGHT), &A::OnHeightTabClicked},
@@ -25,7 +25,7 @@ std::vector<LMModeView::TabButtonSpec> Mode01View::TabButtons() const {
             {DinoLockModeConstants::Weight(), Tab(TabType::WEIGHT), &A::OnWeightTabClicked}};
 }
 
-std::vector<LMModeView::TabViewSpec> Mode01View::TabViews() const {
+std::vector<LMModeView::TabViewEntry> Mode01View::TabViews() const {
     return {{Tab(TabType::INTRO), "DinoLMAboutUI", "", "currentOpenTabView is null for about"},
             {Tab(TabType::HEIGHT), "HeightUIView", "height", "currentOpenTabView is null for height"},
             {Tab(TabType::LENGTH), "LengthUIView", "length", "currentOpenTabView is null for length"},

@@ -11,7 +11,6 @@ public:
     enum class TabType : int { NONE = -1, INTRO = 0, HEIGHT = 1, LENGTH = 2, WEIGHT = 3 };
     static inline const std::string NEXT_BUTTON_PREF_KEY = "Mode1NextButton";
 
-    static bool& PlayedHelperAudioNextButton() { return State().playedHelperAudioNextButton; }
     static void ResetForTests() { State() = {}; }
 
 protected:
@@ -21,8 +20,8 @@ protected:
     float KoreanButtonsSpacing() const override { return 140; }
     float JapaneseButtonsSpacing() const override { return 100; }
     std::string DefaultInfoText() const override;
-    std::vector<TabButtonSpec> TabButtons() const override;
-    std::vector<TabViewSpec> TabViews() const override;
+    std::vector<TabButtonEntry> TabButtons() const override;
+    std::vector<TabViewEntry> TabViews() const override;
     std::string TabName(int tab) const override;
     bool LogsTabSwitches() const override { return false; }
     size_t CompletionsForHint() const override { return 4; }

@@ -18,13 +18,13 @@ constexpr int Tab(Mode02View::TabType a_eTab) { return static_cast<int>(a_eTab);
 
 std::string Mode02View::DefaultInfoText() const { return DinoLockModeConstants::MoreAboutMe(); }
 
-std::vector<LMModeView::TabButtonSpec> Mode02View::TabButtons() const {
+std::vector<LMModeView::TabButtonEntry> Mode02View::TabButtons() const {
     using A = DinoLockModeAnalyticsData;
     return {{DinoLockModeConstants::SayMyName(), Tab(TabType::PRONUNCIATION), &A::OnPronunciationTabClicked},
             {DinoLockModeConstants::MyFavouriteFood(), Tab(TabType::DIET), &A::OnDietTabClicked}};
 }
 
-std::vector<LMModeView::TabViewSpec> Mode02View::TabViews() const {
+std::vector<LMModeView::TabViewEntry> Mode02View::TabViews() const {
     return {{Tab(TabType::PRONUNCIATION), "DinoLMPronunciationUI", "", "currentOpenTabView is null for pronunciation"},
             {Tab(TabType::DIET), "DietUIView", "diet", "currentOpenTabView is null for diet"}};
 }

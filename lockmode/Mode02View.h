@@ -12,8 +12,6 @@ public:
     static inline const std::string HELPER_AUDIO_PREF_KEY = "Mode2HelperAudio";
     static inline const std::string NEXT_BUTTON_PREF_KEY = "Mode2NextButton";
 
-    static bool& PlayedHelperAudio() { return State().playedHelperAudio; }
-    static bool& PlayedHelperAudioNextButton() { return State().playedHelperAudioNextButton; }
     static void ResetForTests() { State() = {}; }
 
 protected:
@@ -23,8 +21,8 @@ protected:
     float KoreanButtonsSpacing() const override { return 140; }
     float JapaneseButtonsSpacing() const override { return 90; }
     std::string DefaultInfoText() const override;
-    std::vector<TabButtonSpec> TabButtons() const override;
-    std::vector<TabViewSpec> TabViews() const override;
+    std::vector<TabButtonEntry> TabButtons() const override;
+    std::vector<TabViewEntry> TabViews() const override;
     std::string TabName(int tab) const override;
     bool LogsTabSwitches() const override { return true; }
     size_t CompletionsForHint() const override { return 2; }

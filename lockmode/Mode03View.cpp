@@ -22,7 +22,7 @@ DinoCategory CategoryOf(const std::shared_ptr<DinoData>& a_refData) {
 
 std::string Mode03View::DefaultInfoText() const { return DinoLockModeConstants::FunFacts(); }
 
-std::vector<LMModeView::TabButtonSpec> Mode03View::TabButtons() const {
+std::vector<LMModeView::TabButtonEntry> Mode03View::TabButtons() const {
     using A = DinoLockModeAnalyticsData;
     const DinoCategory category = CategoryOf(dinoData);
     const std::string watchMe = category == DinoCategory::Water ? DinoLockModeConstants::WatchMeSwim()
@@ -33,7 +33,7 @@ std::vector<LMModeView::TabButtonSpec> Mode03View::TabButtons() const {
             {watchMe, Tab(TabType::FREE_LOOK), &A::OnWalkTabClicked}};
 }
 
-std::vector<LMModeView::TabViewSpec> Mode03View::TabViews() const {
+std::vector<LMModeView::TabViewEntry> Mode03View::TabViews() const {
     return {{Tab(TabType::EXTRA_INFO), "ExtraInfoView", "", "currentOpenTabView is null for extra info"}};
 }
 

@@ -12,7 +12,6 @@ public:
     enum class TabType : int { NONE = -1, EXTRA_INFO = 0, DINO_AUDIO = 1, FREE_LOOK = 2 };
     static inline const std::string HELPER_AUDIO_PREF_KEY = "Mode3HelperAudio";
 
-    static bool& PlayedHelperAudio() { return State().playedHelperAudio; }
     static void ResetForTests() { State() = {}; }
 
     void HideModeView() override;
@@ -24,8 +23,8 @@ protected:
     float KoreanButtonsSpacing() const override { return 120; }
     float JapaneseButtonsSpacing() const override { return 50; }
     std::string DefaultInfoText() const override;
-    std::vector<TabButtonSpec> TabButtons() const override;
-    std::vector<TabViewSpec> TabViews() const override;
+    std::vector<TabButtonEntry> TabButtons() const override;
+    std::vector<TabViewEntry> TabViews() const override;
     std::string TabName(int tab) const override;
     bool LogsTabSwitches() const override { return true; }
     size_t CompletionsForHint() const override { return 0; }

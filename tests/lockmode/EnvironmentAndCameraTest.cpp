@@ -144,6 +144,18 @@ TEST_F(EnvironmentAndCameraTest, OneFingerTurnsTheCameraAroundTheDinosaurAndTwoP
     EXPECT_TRUE(Near(CameraTransform()->Position(), still));
 }
 
+TEST_F(EnvironmentAndCameraTest, WithItsCentreGoneTheOrbitAndTheFacingStop) {
+    Driver()->AllowCamInteraction(true);
+    StepFrames(1);
+    engine::Destroy(Find(DinoLockModeEnvironmentHandler::ADDED_CENTER_NAME));
+    StepFrames(1);
+    const Vector3 position = CameraTransform()->Position();
+    const engine::Quaternion rotation = CameraTransform()->Rotation();
+    DragAlong({1200, 540}, {1500, 540}, 4);
+    EXPECT_TRUE(Near(CameraTransform()->Position(), position));
+    EXPECT_TRUE(CameraTransform()->Rotation() == rotation);
+}
+
 TEST_F(EnvironmentAndCameraTest, FreeLookRisesOverTheDinosaurAndATapOnTheGroundWalksItThere) {
     Driver()->SetupForFreeLook(true);
     StepSeconds(1.2);

@@ -30,14 +30,23 @@ public:
         dinoData = std::move(dinoDataRef);
         lMModeView = engine::Ref<LMModeView>(lmModeViewRef);
         g_calls.push_back("InitView " + GetGameObject()->Name());
-        lmModeViewRef->TabViewInitFinished();
+        RestartLoadData(LoadData());
     }
     void HideView() override {
+        StopLoadData();
         g_calls.push_back("HideView " + GetGameObject()->Name());
         engine::Destroy(GetGameObject(), 0.5);
     }
     void Complete() {
         if (LMModeView* view = lMModeView.Get()) view->CompletedTab(this);
+    }
+
+private:
+    // Its content takes a frame to load.
+    engine::Routine LoadData() {
+        co_await engine::NextFrame();
+        g_calls.push_back("Loaded " + GetGameObject()->Name());
+        if (LMModeView* view = lMModeView.Get()) view->TabViewInitFinished();
     }
 };
 
@@ -70,13 +79,13 @@ protected:
 TEST_F(ModeViewsTest, TabsOpenOnceTheCameraArrivesAndCloseBeforeTheNextOneOpens) {
     EnterAndSettle(TEST_KEY);
     // Mode 1 opens say hello by itself, from the default locator where the camera already is.
-    EXPECT_EQ(g_calls, std::vector<std::string>{"InitView DinoLMAboutUI"});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"InitView DinoLMAboutUI", "Loaded DinoLMAboutUI"}));
     EXPECT_EQ(View()->currentCustomTabBtnView.Get()->GetGameObject(), TabButton(0));
 
     TapTab(1);  // height
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"InitView DinoLMAboutUI", "HideView DinoLMAboutUI"}));
+    EXPECT_EQ(g_calls.back(), "HideView DinoLMAboutUI");
     StepSeconds(1.1);
-    EXPECT_EQ(g_calls.back(), "InitView HeightUIView");
+    EXPECT_EQ(g_calls.back(), "Loaded HeightUIView");
     EXPECT_EQ(lockState->LockModeAnalytics.ListOfHeightTabClickedCount.back(), 1);
 
     // Length is left before its camera arrives: it is never started.
@@ -85,7 +94,8 @@ TEST_F(ModeViewsTest, TabsOpenOnceTheCameraArrivesAndCloseBeforeTheNextOneOpens)
     StepSeconds(0.3);
     TapTab(3);
     StepSeconds(1.2);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"HideView HeightUIView", "HideView LengthUIView", "InitView WeightUIView"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"HideView HeightUIView", "HideView LengthUIView", "InitView WeightUIView",
+                                                 "Loaded WeightUIView"}));
 
     // The open tab again: counted and clicked, logged, nothing else.
     ClearCaptured();
@@ -278,7 +288,7 @@ TEST_F(ModeViewsTest, ATabTemplateWithoutItsViewOrMissingLeavesTheTabOpenAndEmpt
     EXPECT_EQ(View()->currentOpenTabView.Get(), nullptr);
     TapTab(2);
     StepSeconds(1.1);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"InitView LengthUIView"});
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"InitView LengthUIView", "Loaded LengthUIView"}));
 }
 
 }  // namespace
