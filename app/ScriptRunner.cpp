@@ -102,6 +102,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"wait-for", "NAME [SECONDS]", "run until the element is shown (default 30 s)", &ScriptRunner::WaitFor, true},
         {"expect", "NAME \"TEXT\"", "check the text an element shows", &ScriptRunner::Expect, false},
         {"show", "[--rects]", "print the visible UI and the tappable 3D objects", &ScriptRunner::Show, false},
+        {"where", "NAME[#N]", "print where a 3D object (a camera, a dinosaur) is and how it is turned",
+         &ScriptRunner::Where, false},
         {"prefs", "", "print the stored preferences", &ScriptRunner::Prefs, false},
         {"screenshot", "FILE", "write the screen as the child sees it to FILE, a PNG picture", &ScriptRunner::Screenshot,
          false},
@@ -502,6 +504,15 @@ bool ScriptRunner::Show(const Words& w) {
     bool rects = w.words.size() == 2 && w.words[1] == "--rects";
     if (w.words.size() > 2 || (w.words.size() == 2 && !rects)) return Usage(*m_command);
     for (const std::string& line : UiDriver::Show(rects)) m_print("show " + line);
+    return true;
+}
+
+bool ScriptRunner::Where(const Words& w) {
+    if (w.words.size() != 2) return Usage(*m_command);
+    std::string error;
+    std::optional<std::string> where = UiDriver::Where(w.words[1], error);
+    if (!where) return Fail(error);
+    m_print("where " + *where);
     return true;
 }
 

@@ -68,6 +68,7 @@ private:
     bool Resume(const Words& w);
     bool Background(const Words& w);
     bool WaitFor(const Words& w);
+    bool Where(const Words& w);
     bool Expect(const Words& w);
     bool Show(const Words& w);
     bool Prefs(const Words& w);

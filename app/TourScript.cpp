@@ -1,8 +1,8 @@
 #include "app/TourScript.h"
 
 // A first launch in English as a family would play it: the splash, the grown-up's set-up
-// (gate, language, login, grade), the globe check, a dinosaur found in Explore, a photo with
-// a frame, the opening scenes of a story, and the catalogue's find step.
+// (gate, language, login, grade), the globe check, a dinosaur found in Explore and seen close
+// up, a photo with a frame, the opening scenes of a story, and the catalogue's find step.
 std::string TourScript() {
     return R"(# Splash, then the set-up behind the parental gate
 wait 6
@@ -32,9 +32,29 @@ marker found dinonorth_3 new
 wait 3
 # The dinosaur stands on the marker; `show` lists it as a tappable 3D object
 tap ModelHolder
-wait 2
-marker lost dinonorth_3 new
+# Its close-up: the camera flies to it and the first of three guided modes opens
+wait 3
+where Camera
+show
+tap NextButton
+wait 6
+tap NextButton
+wait 6
+# In the third mode a finger turns the camera around the dinosaur
+drag 1400 600 1900 600 1
 wait 1
+where Camera
+# Watch me walk: the camera rises, and a tap by the boulder sends the dinosaur there
+tap TabButton#3
+wait 3
+where Camera
+show
+tap Boulder
+wait 4
+where Stegosaurus_holder
+# Home: back to Explore, and from there to the home screen
+tap BackButton
+wait 5
 tap HomeButton
 wait 3
 # Photo capture: the screen turns to portrait for a photo with a pose guide, a product's frame
@@ -85,6 +105,10 @@ tap CatalogueItemLocked-Phone#1
 wait 6
 marker found dinonorth_1 new
 wait 3
+show
+# Its close-up, and home again: the catalogue shows the dinosaur just found first
+tap BackButton
+wait 4
 show
 prefs
 )";

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -145,7 +146,35 @@ struct Target3D {
     GameObject* coveredBy = nullptr;
 };
 
-std::vector<Target3D> Targets3D() {
+// Where a pointer would press `named` (a collider's object or an ancestor taking its events)
+// and whether it gets there; none when its collider's centre is off screen.
+std::optional<Target3D> TargetOf(engine::Camera& camera, const engine::Collider& collider, GameObject* named) {
+    engine::Bounds bounds = collider.GetBounds();
+    engine::Vector3 centre = camera.WorldToScreenPoint(bounds.center);
+    if (centre.z <= 0 || !ScreenArea().Contains(centre.XY())) return std::nullopt;
+    float minX = centre.x, maxX = centre.x, minY = centre.y, maxY = centre.y;
+    for (int corner = 0; corner < 8; ++corner) {
+        engine::Vector3 offset{corner & 1 ? bounds.extents.x : -bounds.extents.x,
+                               corner & 2 ? bounds.extents.y : -bounds.extents.y,
+                               corner & 4 ? bounds.extents.z : -bounds.extents.z};
+        engine::Vector3 p = camera.WorldToScreenPoint(bounds.center + offset);
+        if (p.z <= 0) continue;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    Target3D target{named, centre.XY(), engine::Rect::MinMaxRect(minX, minY, maxX, maxY)};
+    engine::RaycastResult hit;
+    bool picked = engine::EventSystem::Pick(target.point, hit) && hit.gameObject != nullptr;
+    target.reachable = picked && hit.gameObject->GetTransform()->IsChildOf(named->GetTransform());
+    if (picked && !target.reachable) target.coveredBy = hit.gameObject;
+    return target;
+}
+
+// One target per object taking pointer events, or with byPart one per collider's own object
+// below such an object (a rock in a landscape that takes the taps).
+std::vector<Target3D> Targets3D(bool byPart = false) {
     std::vector<Target3D> targets;
     engine::Camera* camera = engine::Camera::Main();
     if (camera == nullptr) return targets;
@@ -156,28 +185,9 @@ std::vector<Target3D> Targets3D() {
                                                                          engine::EventTriggerType::PointerUp,
                                                                          engine::EventTriggerType::PointerClick});
         if (handler == nullptr) continue;
-        if (std::any_of(targets.begin(), targets.end(), [&](const Target3D& t) { return t.handler == handler; })) continue;
-        engine::Bounds bounds = collider->GetBounds();
-        engine::Vector3 centre = camera->WorldToScreenPoint(bounds.center);
-        if (centre.z <= 0 || !ScreenArea().Contains(centre.XY())) continue;
-        float minX = centre.x, maxX = centre.x, minY = centre.y, maxY = centre.y;
-        for (int corner = 0; corner < 8; ++corner) {
-            engine::Vector3 offset{corner & 1 ? bounds.extents.x : -bounds.extents.x,
-                                   corner & 2 ? bounds.extents.y : -bounds.extents.y,
-                                   corner & 4 ? bounds.extents.z : -bounds.extents.z};
-            engine::Vector3 p = camera->WorldToScreenPoint(bounds.center + offset);
-            if (p.z <= 0) continue;
-            minX = std::min(minX, p.x);
-            maxX = std::max(maxX, p.x);
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
-        }
-        Target3D target{handler, centre.XY(), engine::Rect::MinMaxRect(minX, minY, maxX, maxY)};
-        engine::RaycastResult hit;
-        bool picked = engine::EventSystem::Pick(target.point, hit) && hit.gameObject != nullptr;
-        target.reachable = picked && hit.gameObject->GetTransform()->IsChildOf(handler->GetTransform());
-        if (picked && !target.reachable) target.coveredBy = hit.gameObject;
-        targets.push_back(target);
+        GameObject* named = byPart ? collider->GetGameObject() : handler;
+        if (std::any_of(targets.begin(), targets.end(), [&](const Target3D& t) { return t.handler == named; })) continue;
+        if (std::optional<Target3D> target = TargetOf(*camera, *collider, named)) targets.push_back(*target);
     }
     return targets;
 }
@@ -266,6 +276,11 @@ std::optional<engine::Vector2> UiDriver::TapPoint(const std::string& text, std::
     std::vector<Target3D> targets = Targets3D();
     for (const Target3D& t : targets) {
         if (UiQuery::Matches(*t.handler, selector.name)) found.push_back({t.handler, t.point, t.rect, false, t.reachable, t.coveredBy});
+    }
+    if (found.empty()) {
+        for (const Target3D& t : Targets3D(true)) {
+            if (UiQuery::Matches(*t.handler, selector.name)) found.push_back({t.handler, t.point, t.rect, false, t.reachable, t.coveredBy});
+        }
     }
     const std::string kind = "interactable element";
     if (found.empty()) {
@@ -402,6 +417,31 @@ std::optional<std::string> UiDriver::TextOf(const std::string& text, std::string
         return std::nullopt;
     }
     return texts.front()->GetText();
+}
+
+std::optional<std::string> UiDriver::Where(const std::string& text, std::string& error) {
+    Selector selector;
+    if (!ParseSelector(text, selector, error)) return std::nullopt;
+    std::vector<GameObject*> found;
+    std::vector<std::string> names;
+    for (GameObject* o : AllObjects(false)) {
+        if (o->GetRectTransform() != nullptr) continue;
+        names.push_back(o->Name());
+        if (UiQuery::Matches(*o, selector.name)) found.push_back(o);
+    }
+    if (found.empty()) {
+        error = "no active 3D object named '" + selector.name + "'; " + Suggest(selector.name, names, "3D objects");
+        return std::nullopt;
+    }
+    std::function<GameObject*(GameObject* const&)> self = [](GameObject* const& o) { return o; };
+    GameObject* const* chosen = Choose<GameObject*>(selector, "3D object", found, self, error);
+    if (chosen == nullptr) return std::nullopt;
+    // Hundredths, and no "-0" for a value that rounds to nothing.
+    auto number = [](float value) { return engine::Transcript::Number(std::round(value * 100) / 100 + 0.0); };
+    const engine::Vector3 p = (*chosen)->GetTransform()->Position();
+    const engine::Vector3 e = (*chosen)->GetTransform()->EulerAngles();
+    return fmt::format("{} position {} {} {} rotation {} {} {}", UiQuery::PathOf(**chosen), number(p.x), number(p.y),
+                       number(p.z), number(e.x), number(e.y), number(e.z));
 }
 
 std::vector<std::string> UiDriver::Show(bool rects) {

@@ -17,7 +17,8 @@ class UiDriver {
 public:
     // Where a tap on that element lands: the centre of a visible, interactable UI element
     // not covered by another raycast target, or of a tappable 3D object (a collider whose
-    // object or an ancestor takes pointer events) that a pointer there reaches.
+    // object or an ancestor takes pointer events) that a pointer there reaches; failing
+    // those, of a collider's own object below such an object (a part of it, by name).
     static std::optional<engine::Vector2> TapPoint(const std::string& selector, std::string& error);
     static bool Type(const std::string& selector, const std::string& text, std::string& error);
     static bool Slide(const std::string& selector, float value, std::string& error);
@@ -32,6 +33,10 @@ public:
     static std::string WhyNotShown(const std::string& selector);
     // The text a visible element shows: its own text, or the one visible text below it.
     static std::optional<std::string> TextOf(const std::string& selector, std::string& error);
+
+    // Where an active object of the world (not of a screen) is: "PATH position X Y Z rotation
+    // X Y Z", world position and Euler angles in degrees, rounded to hundredths.
+    static std::optional<std::string> Where(const std::string& selector, std::string& error);
 
     // The visible UI as an indented tree, then the tappable 3D objects ("3d NAME [tappable]");
     // with rects, each line ends with the screen rectangle.

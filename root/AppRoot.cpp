@@ -8,6 +8,7 @@
 #include "engine/runtime/Platform.h"
 #include "engine/scene/SceneManager.h"
 #include "globe/GlobeTypes.h"
+#include "lockmode/LockModeTypes.h"
 #include "services/AssetBundleManager.h"
 #include "services/DinoAPIManager.h"
 #include "services/ServicesTypes.h"
@@ -38,6 +39,7 @@ void AppRoot::Shutdown() {
 void AppRoot::RegisterAppTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterGlobeTypes(registry);
+    RegisterLockModeTypes(registry);
     RegisterServicesTypes(registry);
     RegisterCaptureTypes(registry);
     RegisterStoriesTypes(registry);

@@ -156,4 +156,10 @@ void Transform::LookAt(const Vector3& target, const Vector3& up) {
     SetRotation(Quaternion::LookRotation(direction, up));
 }
 
+void Transform::RotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
+}
+
 }  // namespace engine

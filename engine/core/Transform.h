@@ -68,6 +68,9 @@ public:
     void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
     void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
     void LookAt(const Vector3& target, const Vector3& up = Vector3::Up());
+    // Turns position and rotation about the world-space line through `point` along `axis`
+    // (a positive angle turns clockwise looking along the axis).
+    void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
 
 private:
     friend class GameObject;

@@ -90,4 +90,44 @@ void Utf8Text::Append(char32_t cp, std::string& out) {
     }
 }
 
+namespace {
+
+char32_t UpperOf(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;
+    if (c == 0x131) return U'I';
+    if (c == 0x17F) return U'S';
+    // Latin Extended-A pairs capital and small; in two runs the small letter comes second
+    // on an even code point, elsewhere on an odd one.
+    const bool evenSmall = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c >= 0x100 && c <= 0x17F && c != 0x138 && c != 0x149) {
+        if (evenSmall ? c % 2 == 0 : c % 2 == 1) return c - 1;
+        return c;
+    }
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (((c >= 0x460 && c <= 0x481) || (c >= 0x48A && c <= 0x4BF)) && c % 2 == 1) return c - 1;
+    return c;
+}
+
+}  // namespace
+
+std::string Utf8Text::ToUpper(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = Next(text, i, codePoint);
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        Append(UpperOf(codePoint), out);
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace engine

@@ -4,10 +4,16 @@
 
 namespace engine {
 
-// Children in a row or a column (settings only; see LayoutGroup).
+// Lays its active children out in a row (or a column), in sibling order, each at its own
+// size (times its scale on the axes with childScale set), `spacing` apart, the whole line
+// placed in the padded rectangle by the child alignment; the control and expand settings are
+// kept as settings.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     static void Describe(TypeBuilder<HorizontalOrVerticalLayoutGroup>& type);
+
+    void LateUpdate() override { Arrange(); }
+    void Arrange();
 
     float Spacing() const { return m_spacing; }
     void SetSpacing(float spacing) { m_spacing = spacing; }
@@ -23,6 +29,8 @@ public:
     void SetReverseArrangement(bool reverse) { m_reverseArrangement = reverse; }
 
 protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical = false) : m_vertical(vertical) {}
+
     float m_spacing = 0;
     bool m_childForceExpandWidth = true;
     bool m_childForceExpandHeight = true;
@@ -31,6 +39,9 @@ protected:
     bool m_childScaleWidth = false;
     bool m_childScaleHeight = false;
     bool m_reverseArrangement = false;
+
+private:
+    bool m_vertical;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 namespace engine {
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {};
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
 
 }  // namespace engine

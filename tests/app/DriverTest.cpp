@@ -144,6 +144,40 @@ TEST_F(DriverTest, TheTourIsAScriptThatRunsAsItsOwnTranscript) {
     }
 }
 
+TEST_F(DriverTest, TheTourSeesADinosaurCloseUpTurnsTheCameraAndWalksIt) {
+    // The tour as far as the close-up's walk, then a lookup that finds nothing.
+    std::string tour = Run({"tour", "--print-script"}).out;
+    const std::string last = "where Stegosaurus_holder\n";
+    ASSERT_NE(tour.find(last), std::string::npos);
+    Result r = Run({"play"}, tour.substr(0, tour.find(last) + last.size()) + "where Boulderr\n");
+    EXPECT_NE(r.err.find("where: no active 3D object named 'Boulderr'; visible 3D objects: Boulder"), std::string::npos)
+        << r.err;
+    std::vector<std::string> lines = Lines(r.out);
+    auto next = lines.begin();
+    auto expect = [&](const std::string& prefix) {
+        next = std::find_if(next, lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        EXPECT_NE(next, lines.end()) << "no line after the last one starts with: " << prefix;
+        return next == lines.end() ? std::string() : *next++;
+    };
+    expect("scene load DinoLockMode additive");
+    expect("template dino-lockmode-environment-land");
+    expect("prefs set dino_catalogue_data [1517 bytes] dinosData.Stegosaurus.IsLocked=false");
+    const std::string atTheDinosaur = expect("where dino-lockmode-environment-land/Stegosaurus_holder/Stegosaurus/"
+                                             "default-camera-locator/Camera position");
+    expect("audio play lm_mode2_helpervo1 volume 1 loop 0");
+    expect("audio play lm_mode3_helpervo1 volume 1 loop 0");
+    // A drag of 500 pixels turns the camera 50 degrees around the dinosaur.
+    const std::string turned = expect("where dino-lockmode-environment-land/Stegosaurus_holder/Stegosaurus/"
+                                      "default-camera-locator/Camera position");
+    EXPECT_NE(atTheDinosaur.find("rotation 6.52 225 0"), std::string::npos) << atTheDinosaur;
+    EXPECT_NE(turned.find("rotation 6.52 275 0"), std::string::npos) << turned;
+    expect("audio play lm_walk_helpervo1 volume 1 loop 0");
+    expect("where dino-lockmode-environment-land/camera-locator-free-look/Camera position");
+    expect("template tap-to-walk-feedback-ui");
+    const std::string walked = expect("where dino-lockmode-environment-land/Stegosaurus_holder position");
+    EXPECT_EQ(walked.find("position 0 0 0"), std::string::npos) << walked;
+}
+
 TEST_F(DriverTest, HelpAndShowRectsAnswerWithoutGuessing) {
     Result r = Run({"play"}, "help tap\nhelp nothing\n" + kToLanguages + "show --rects\n");
     std::vector<std::string> lines = Lines(r.out);

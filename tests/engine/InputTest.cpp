@@ -3,16 +3,20 @@
 #include "engine/device/Screen.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/PointerFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -314,6 +318,43 @@ TEST_F(InputTest, PhysicsRaycastersOnlyWhenNoUiIsHitAndThePressOutlivesTheCollid
     Frame();
     EXPECT_EQ(g_events, (std::vector<std::string>{"World:enter", "World:down", "World:exit", "World:begindrag",
                                                   "World:drag", "World:up", "World:enddrag"}));
+}
+
+TEST_F(InputTest, A3DHitBubblesToTheTriggerAboveItWhichCountsOneDragAMovedFrameAndLetsOtherKindsPass) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* eye = GameObject::Create("Eye");
+    eye->AddComponent<Camera>();
+    eye->AddComponent<PhysicsRaycaster>();
+    // A landscape taking down, drag and up; a click handler above it; the ground a child.
+    GameObject* world = GameObject::Create("World");
+    world->AddComponent<PointerRecorder>();
+    GameObject* land = GameObject::Create("Land", world->GetTransform());
+    GameObject* ground = GameObject::Create("Ground", land->GetTransform());
+    ground->GetTransform()->SetPosition({0, 0, 10});
+    ground->AddComponent<BoxCollider>()->SetSize({40, 20, 1});
+    auto* trigger = land->AddComponent<EventTrigger>();
+    int drags = 0;
+    for (EventTriggerType kind : {EventTriggerType::PointerDown, EventTriggerType::Drag, EventTriggerType::PointerUp}) {
+        trigger->AddListener(kind, land, [&, kind](BaseEventData&) {
+            g_events.push_back(std::string("Land:") + EnumToString(kind));
+            if (kind == EventTriggerType::Drag) ++drags;
+        });
+    }
+    Input::Press(1, {500, 250});
+    Frame();
+    for (int i = 1; i <= 5; ++i) {
+        Input::Move(1, {500.0f + 15 * i, 250});
+        Frame();
+    }
+    Frame();  // not moved: no drag
+    Input::Release(1);
+    Frame();
+    EXPECT_EQ(drags, 5);
+    EXPECT_EQ(g_events.front(), "World:enter");
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Land:PointerDown"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "Land:PointerUp"), 1);
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "World:down"), 0) << "taken by the trigger";
+    EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "World:exit"), 1) << "a kind the trigger has no entry for";
 }
 
 TEST_F(InputTest, NoEventSystemNoPointerEvents) {

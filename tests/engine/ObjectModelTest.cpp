@@ -199,6 +199,22 @@ TEST_F(ObjectModelTest, SetParentKeepsWorldPositionAndFindsByPath) {
     EXPECT_EQ(World::ActiveScene()->GetRootGameObjects().size(), 1u);
 }
 
+TEST_F(ObjectModelTest, RotateAroundTurnsPositionAndFacingAboutAWorldLineEvenUnderAParent) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->GetTransform()->SetPosition({0, 5, 0});
+    parent->GetTransform()->SetLocalScale({2, 2, 2});
+    GameObject* eye = GameObject::Create("eye", parent->GetTransform());
+    Transform* t = eye->GetTransform();
+    t->SetPosition({0, 2, -4});  // 4 in front of the line through (0, y, 0), facing +Z
+    t->RotateAround({0, 7, 0}, Vector3::Up(), 90);
+    // Clockwise from above: -Z goes to -X, and the facing +Z to +X; the height stays.
+    EXPECT_EQ(t->Position(), Vector3(-4, 2, 0));
+    EXPECT_EQ(t->Forward(), Vector3::Right());
+    t->RotateAround({1, 0, 0}, Vector3::Up(), -90);
+    EXPECT_EQ(t->Position(), Vector3(1, 2, -5));
+    EXPECT_EQ(t->Forward(), Vector3::Forward());
+}
+
 }  // namespace
 
 namespace {

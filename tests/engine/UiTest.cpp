@@ -20,6 +20,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/UiQuery.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiTypes.h"
@@ -426,6 +428,42 @@ TEST_F(UiTest, LookupsFollowCanvasesScalersGroupsAndMasksThatComeAndGo) {
     board->AddComponent<Canvas>();
     HeadlessScreen::Device().SetResolution(800, 400);
     EXPECT_EQ(board->GetRectTransform()->Size(), Vector2(800, 400));
+}
+
+TEST_F(UiTest, RowsAndColumnsPlaceActiveChildrenAtTheirOwnSizesSpacedAndAligned) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* row = MakeRect("Row", canvas, {500, 250}, {600, 200});  // x 200..800, y 150..350
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(20);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    std::vector<GameObject*> items;
+    for (Vector2 size : {Vector2(100, 50), Vector2(150, 80), Vector2(40, 40), Vector2(100, 50)}) {
+        items.push_back(MakeRect("Item" + std::to_string(items.size()), row, {0, 0}, size));
+    }
+    items[2]->SetActive(false);
+    Frame();
+    // 100 + 150 + 100 and two gaps of 20: 390 wide, centred from x 305.
+    ExpectRect(items[0]->GetRectTransform()->ScreenRect(), Rect(305, 225, 100, 50));
+    ExpectRect(items[1]->GetRectTransform()->ScreenRect(), Rect(425, 210, 150, 80));
+    ExpectRect(items[3]->GetRectTransform()->ScreenRect(), Rect(595, 225, 100, 50));
+
+    // A grown item grows about its centre and moves nothing; a new spacing re-spaces the row.
+    items[1]->GetTransform()->SetLocalScale({1.2f, 1.2f, 1});
+    layout->SetSpacing(50);
+    Frame();
+    ExpectRect(items[0]->GetRectTransform()->ScreenRect(), Rect(275, 225, 100, 50));
+    ExpectRect(items[1]->GetRectTransform()->ScreenRect(), Rect(410, 202, 180, 96));
+    ExpectRect(items[3]->GetRectTransform()->ScreenRect(), Rect(625, 225, 100, 50));
+
+    // A column from the upper left inside the padding.
+    auto* column = MakeRect("Column", canvas, {500, 250}, {600, 200})->AddComponent<VerticalLayoutGroup>();
+    column->SetPadding({10, 0, 5, 0});
+    column->SetSpacing(10);
+    GameObject* a = MakeRect("A", column->GetGameObject(), {0, 0}, {100, 50});
+    GameObject* b = MakeRect("B", column->GetGameObject(), {0, 0}, {60, 30});
+    Frame();
+    ExpectRect(a->GetRectTransform()->ScreenRect(), Rect(210, 295, 100, 50));
+    ExpectRect(b->GetRectTransform()->ScreenRect(), Rect(210, 255, 60, 30));
 }
 
 TEST_F(UiTest, GridPlacesItsActiveChildrenAndKeepsThemThere) {

@@ -56,4 +56,19 @@ TEST(Utf8TextTest, DecodingSkipsOnlyTheBrokenBytesAndAppendingGivesTheTextBack) 
     }
 }
 
+TEST(Utf8TextTest, CapitalsOfLatinAndCyrillicLettersAndEverythingElseKept) {
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"tie-RAN-oh-SORE-us", "TIE-RAN-OH-SORE-US"},
+        {"tü-ran-no-sau-rus ŷ ź ĺ ő ÿ ı ſ ß", "TÜ-RAN-NO-SAU-RUS Ŷ Ź Ĺ Ő Ÿ I S ß"},
+        {"sté-go-zor, ÉÀ déjà", "STÉ-GO-ZOR, ÉÀ DÉJÀ"},
+        {"ти-ран-на-ЗАВР ёж ѣ", "ТИ-РАН-НА-ЗАВР ЁЖ Ѣ"},
+        {"티-라-노 ティラノ 霸王龙 🦖 ÷", "티-라-노 ティラノ 霸王龙 🦖 ÷"},
+        {"a\xC3(b\xFF", "A\xC3(B\xFF"},  // broken sequences pass through
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8Text::ToUpper(c.text), c.upper) << c.text;
+}
+
 }  // namespace

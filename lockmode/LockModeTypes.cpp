@@ -1,0 +1,33 @@
+#include "lockmode/LockModeTypes.h"
+
+#include "core/DinoState.h"
+#include "engine/core/TypeRegistry.h"
+#include "lockmode/DinoLMTimePeriodUI.h"
+#include "lockmode/DinoLMTimePeriodUIItem.h"
+#include "lockmode/DinoLockModeCameraController.h"
+#include "lockmode/DinoLockModeController.h"
+#include "lockmode/DinoLockModeIntroUI.h"
+#include "lockmode/DinoLockModeManager.h"
+#include "lockmode/DinoLockModeUIManager.h"
+#include "lockmode/DinoPronunciationUI.h"
+#include "lockmode/DinoTapToPlayAudioUIHandler.h"
+#include "lockmode/DinoTapToWalkFeedbackUIHandler.h"
+#include "lockmode/LookAtTarget.h"
+#include "lockmode/UIToFollow3DObject.h"
+
+using namespace Zentor::Dino;
+
+void RegisterLockModeTypes(engine::TypeRegistry& a_refRegistry) {
+    a_refRegistry.Register<DinoLockModeController, DinoState>("DinoLockModeController");
+    a_refRegistry.Register<DinoLockModeManager>("DinoLockModeManager");
+    a_refRegistry.Register<DinoLockModeUIManager>("DinoLockModeUIManager");
+    a_refRegistry.Register<DinoTapToWalkFeedbackUIHandler>("DinoTapToWalkFeedbackUIHandler");
+    a_refRegistry.Register<DinoTapToPlayAudioUIHandler>("DinoTapToPlayAudioUIHandler");
+    a_refRegistry.Register<UIToFollow3DObject>("UIToFollow3DObject");
+    a_refRegistry.Register<DinoLockModeCameraController>("DinoLockModeCameraController");
+    a_refRegistry.Register<LookAtTarget>("LookAtTarget");
+    a_refRegistry.Register<DinoLMTimePeriodUIItem>("DinoLMTimePeriodUIItem");
+    a_refRegistry.Register<DinoLMTimePeriodUI>("DinoLMTimePeriodUI");
+    a_refRegistry.Register<DinoPronunciationUI>("DinoPronunciationUI");
+    a_refRegistry.Register<DinoLockModeIntroUI>("DinoLockModeIntroUI");
+}
