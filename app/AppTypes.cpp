@@ -12,6 +12,16 @@
 #include "globe/DinoCatalogueView.h"
 #include "globe/DinoMarkerHandler.h"
 #include "globe/GlobeTypes.h"
+#include "roomar/ARCompareView.h"
+#include "roomar/ARDietView.h"
+#include "roomar/ARDinoSelectionSideView.h"
+#include "roomar/ARHeightView.h"
+#include "roomar/ARKitController.h"
+#include "roomar/ARLengthView.h"
+#include "roomar/ARManager.h"
+#include "roomar/ARUIManager.h"
+#include "roomar/RoomARTypes.h"
+#include "roomar/TabModeUIView.h"
 #include "services/AssetBundleManager.h"
 #include "services/DebugAccessSettings.h"
 #include "services/DinoAPIManager.h"
@@ -32,6 +42,7 @@ void RegisterAppTypes(engine::TypeRegistry& registry) {
     RegisterCoreTypes(registry);
     RegisterGlobeTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterRoomARTypes(registry);
 }
 
 const char* FirstSceneName() { return "DinoSplashscreen"; }
@@ -58,4 +69,13 @@ void ResetAppStatics() {
     Zentor::Dino::DinoHelpHandler::ResetForTests();
     Mintaloom::MintaloomLoginManager::ResetForTests();
     Zentor::Dino::DebugAccessSettings::ResetForTests();
+    Zentor::Dino::ARKitController::ResetForTests();
+    ARKitMode::ARManager::ResetForTests();
+    ARKitMode::ARUIManager::ResetForTests();
+    ARKitMode::ARDinoSelectionSideView::ResetForTests();
+    ARKitMode::TabModeUIView::ResetForTests();
+    ARKitMode::ARDietView::ResetForTests();
+    ARKitMode::ARHeightView::ResetForTests();
+    ARKitMode::ARLengthView::ResetForTests();
+    ARKitMode::ARCompareView::ResetForTests();
 }
