@@ -42,16 +42,12 @@ public:
     static std::string ARPopup01VO() { return "ar_popup1"; }
     static std::string ARPopup02VO() { return "ar_popup2"; }
     static std::string ARPopupTooCloseVO() { return "ar_popuptooclose"; }
-    static std::string ARResetVO() { return "ar_reseticon"; }
     static std::string ARFood01VO() { return "ar_food1"; }
     static std::string ARFood02VO() { return "ar_food2"; }
     static std::string ARLeftIconVO() { return "ar_lefticon"; }
     static std::string ARRightIcon01VO() { return "ar_righticon1"; }
     static std::string ARRightIcon02VO() { return "ar_righticon2"; }
     static std::string AROutsidePlayAreaVO() { return "ar_outsideplayarea"; }
-    static std::string ARDinoIconVO() { return "ar_dinoicon"; }
-    static std::string ARNewDinoVO() { return "ar_newdino"; }
-    static std::string ARCameraVO() { return "ar_cameraicon"; }
 };
 
 }  // namespace ARKitMode

@@ -294,6 +294,4 @@ engine::Routine DinoModelView::PlaySound(std::string a_strSuffix, float a_fClipL
     StartIdle(true);
 }
 
-void DinoModelView::OnDestroy() { StopAllCoroutines(); }
-
 }  // namespace ARKitMode

@@ -77,8 +77,6 @@ public:
     engine::Routine PlayGruntSound();
     engine::Routine ScaleUpDino(engine::Vector3 startSize, engine::Vector3 endSize, float duration, Callback OnEnd);
 
-    void OnDestroy() override;
-
 private:
     // Plays a clip of the model, looping or once, and gives its length; a missing clip logs
     // the warning (with the key) and gives 0.

@@ -5,6 +5,7 @@
 #include "core/LanguageManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "roomar/ARCompareView.h"
@@ -129,6 +130,10 @@ TEST_F(RoomARMeasure, LookingAtTheHandleFillsTheHeightScaleAndShowsTheHeightAbov
     LookAt(handle->GetBounds().center);
     StepSeconds(1.4);
     EXPECT_FALSE(View()->completed);
+    // The pointer's fill follows the dwell (bound in the scene).
+    engine::Transform* fill = Manager()->gazeRayCaster.Get()->GetTransform()->Find("Fill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NEAR(fill->GetGameObject()->GetComponent<engine::Image>()->FillAmount(), 1.4f / 1.5f, 0.05f);
     StepSeconds(0.2);
     EXPECT_TRUE(View()->completed);
     EXPECT_TRUE(HasTranscript("audio play complete_glaze_sfx volume 1 loop 0"));

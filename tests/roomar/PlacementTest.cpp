@@ -66,6 +66,18 @@ TEST_F(RoomARPlacement, TheFirstFloorPlaneStandsTheFirstDinosaurAheadOfThePitche
     EXPECT_EQ(PlaneSession::PlaneCount(), 2);
     EXPECT_EQ(Holder()->GetTransform()->Position(), placed);
     for (engine::DetectedPlane* plane : PlaneSession::Planes()) EXPECT_FALSE(plane->GetGameObject()->ActiveSelf());
+
+    // The floor grows (updated) and goes away (removed): the first plane stays recorded and
+    // the dinosaur where it is.
+    const int floor = *Manager()->currentPlane;
+    PlaneSession::UpdateRoomPlane(floor, Vector3(0, -1.2f, 0), Quaternion::Identity(), {{-6, -6}, {-6, 6}, {6, 6}, {6, -6}});
+    StepFrames(2);
+    for (engine::DetectedPlane* plane : PlaneSession::Planes()) EXPECT_FALSE(plane->GetGameObject()->ActiveSelf());
+    PlaneSession::RemoveRoomPlane(floor);
+    StepFrames(2);
+    EXPECT_EQ(PlaneSession::PlaneCount(), 1);
+    EXPECT_EQ(Manager()->currentPlane, floor);
+    EXPECT_EQ(Holder()->GetTransform()->Position(), placed);
 }
 
 TEST_F(RoomARPlacement, ATapOnADetectedPlanePlacesOnlyWhenShortAndOnThePlane) {
