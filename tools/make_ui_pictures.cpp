@@ -272,7 +272,7 @@ void HolidayGarland(PictureCanvas& pic) {
 }
 void HolidaySnowman(PictureCanvas& pic) {
     const float w = pic.W();
-    const float s = w;
+    const float s = std::min(w, pic.H() / 1.72f);  // the hat's top stands 1.7 sizes up
     const float ink = s * 0.025f;
     const Point base{w / 2, s * 0.4f};
     pic.Outlined(Circle(base, s * 0.36f), kWhite, kInk, ink);
@@ -342,7 +342,6 @@ void GlobeCheckDevice(PictureCanvas& pic) {
     for (float side : {-1.0f, 1.0f}) {  // the hands holding it
         pic.Outlined(Ellipse({w / 2 + side * w * 0.3f, h * 0.6f}, w * 0.045f, h * 0.1f), Hex(0xF4C095), kInk, ink);
     }
-    pic.Fill(Union({Capsule({w * 0.5f, h * 0.42f}, {w * 0.5f, h * 0.3f}, ink * 0.8f)}), Hex(0xFFFFFF, 0.8f));
 }
 void Flag(PictureCanvas& pic, std::string_view language) {
     const float w = pic.W();
@@ -463,6 +462,7 @@ bool Draw(PictureCanvas& pic, const std::string& name) {
     else if (name == "globe-check-bg" || name == "sync-bg") Scene(pic, Hex(0x5E60CE), Hex(0xB8C0FF), Hex(0x7400B8));
     else if (name == "catalogue-bg") Scene(pic, Hex(0xFFE8A3), Hex(0xFFF8E1), Hex(0xC9A227));
     else if (Has(name, "splash")) Scene(pic, Hex(0xFFB4A2), Hex(0xFFF1E6), Hex(0xE5989B));
+    else if (Has(name, "slider-track") || Has(name, "progress-bg") || Has(name, "input-bg")) Panel(pic, kWhite, 0.5f);
     else if (Has(name, "-bg") && pic.Width() >= 1024) Scene(pic, Hex(0xA0E7E5), Hex(0xF1FAEE), kTeal);
     else if (name == "jungle-overlay") EdgeOverlay(pic, true);
     else if (Has(name, "overlay") || Has(name, "foreground")) EdgeOverlay(pic, false);
@@ -547,10 +547,10 @@ bool Draw(PictureCanvas& pic, const std::string& name) {
     else if (Has(name, "arrow-left")) Chevron(pic, c, s * 0.45f, -1, kInk);
     else if (Has(name, "arrow-right")) Chevron(pic, c, s * 0.45f, 1, kInk);
     else if (Has(name, "slider-fill") || Has(name, "progress-fill")) Pill(pic, kGrass);
-    else if (Has(name, "slider-track") || Has(name, "progress-bg") || Has(name, "input-bg")) Panel(pic, kWhite, 0.5f);
     else if (name == "feedback-error-border") pic.Fill(Outline(RoundRect(c, pic.W() / 2 - ink, pic.H() / 2 - ink, s * 0.2f), ink), kRed);
     else if (name == "ar-top-bar") Panel(pic, Hex(0x3D405B, 0.85f), 0.4f);
-    else if (Has(name, "panel") || Has(name, "dialog") || Has(name, "card") || Has(name, "frame")) Panel(pic, kCream);
+    else if (Has(name, "dialog")) Panel(pic, kPlum);  // its text is white
+    else if (Has(name, "panel") || Has(name, "card") || Has(name, "frame")) Panel(pic, kCream);
     else if (Has(name, "btn") || Has(name, "button") || name.ends_with("-skip")) {
         if (pic.W() > pic.H() * 1.5f) {
             Pill(pic, Has(name, "skip") || Has(name, "guest") ? kSky : Has(name, "download") ? kSea : Has(name, "developer") ? kPlum
