@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/RoomDriver.h"
 #include "app/UiDriver.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Time.h"
@@ -95,6 +96,17 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
          &ScriptRunner::Scroll, true},
         {"marker", "found|lost NAME old|new [X Y]", "report a globe marker (default: at the screen centre)",
          &ScriptRunner::Marker, true},
+        {"device", "X Y Z [HEADING [PITCH]]",
+         "put the AR device at a point of the room (metres, y up), turned HEADING degrees from +z towards +x and "
+         "pitched PITCH degrees down",
+         &ScriptRunner::Device, true},
+        {"look", "NAME[#N]", "turn the AR device where it stands to look at a 3D object", &ScriptRunner::Look, true},
+        {"tap-world", "X Y Z", "tap where a point of the room shows on the screen", &ScriptRunner::TapWorld, true},
+        {"plane", "NAME X Y Z SIDE [SECONDS] | remove NAME | clear",
+         "a square horizontal plane of the room, found SECONDS after detection starts; remove one, or all",
+         &ScriptRunner::Plane, false},
+        {"floor", "HEIGHT [SIDE [SECONDS]]", "the room's floor (at first 1.2 m below the device, 10 m wide, found after 1 s)",
+         &ScriptRunner::Floor, false},
         {"network", "none|carrier|lan", "change the network", &ScriptRunner::Network, false},
         {"pause", "", "send the app to the background", &ScriptRunner::Pause, false},
         {"resume", "", "bring the app back", &ScriptRunner::Resume, false},
@@ -438,6 +450,63 @@ bool ScriptRunner::Marker(const Words& w) {
     std::string error;
     if (!UiDriver::Marker(a[1] == "found", a[2], a[3], point, error)) return Fail(error);
     return Step(1);
+}
+
+bool ScriptRunner::Device(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() < 4 || w.words.size() > 6 || !Numbers(w.words, 1, v)) return Usage(*m_command);
+    v.resize(5, 0);
+    RoomDriver::SetDevice({static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])},
+                          static_cast<float>(v[3]), static_cast<float>(v[4]));
+    return Step(1);
+}
+
+bool ScriptRunner::Look(const Words& w) {
+    if (w.words.size() != 2) return Usage(*m_command);
+    std::string error;
+    if (!RoomDriver::Look(w.words[1], error)) return Fail(error);
+    return Step(1);
+}
+
+bool ScriptRunner::TapWorld(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() != 4 || !Numbers(w.words, 1, v)) return Usage(*m_command);
+    std::string error;
+    auto point = RoomDriver::ScreenPointOf({static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])},
+                                           error);
+    if (!point) return Fail(error);
+    return PressAndRelease(point->x, point->y);
+}
+
+bool ScriptRunner::Plane(const Words& w) {
+    const auto& a = w.words;
+    if (a.size() == 2 && a[1] == "clear") {
+        RoomDriver::ClearRoom();
+        return true;
+    }
+    if (a.size() == 3 && a[1] == "remove") {
+        std::string error;
+        return RoomDriver::RemovePlane(a[2], error) || Fail(error);
+    }
+    std::vector<double> v;
+    if (a.size() < 6 || a.size() > 7 || a[1] == "remove" || a[1] == "clear" || !Numbers(a, 2, v)) {
+        return Usage(*m_command);
+    }
+    v.resize(5, 0);
+    if (v[3] <= 0 || v[4] < 0) return Fail("SIDE is more than 0 and SECONDS not less than 0");
+    RoomDriver::SetPlane(a[1], {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])},
+                         static_cast<float>(v[3]), v[4]);
+    return true;
+}
+
+bool ScriptRunner::Floor(const Words& w) {
+    std::vector<double> v;
+    if (w.words.size() < 2 || w.words.size() > 4 || !Numbers(w.words, 1, v)) return Usage(*m_command);
+    const double side = v.size() > 1 ? v[1] : 10;
+    const double seconds = v.size() > 2 ? v[2] : 1;
+    if (side <= 0 || seconds < 0) return Fail("SIDE is more than 0 and SECONDS not less than 0");
+    RoomDriver::SetFloor(static_cast<float>(v[0]), static_cast<float>(side), seconds);
+    return true;
 }
 
 bool ScriptRunner::Network(const Words& w) {

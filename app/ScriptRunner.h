@@ -63,6 +63,11 @@ private:
     bool Pinch(const Words& w);
     bool Scroll(const Words& w);
     bool Marker(const Words& w);
+    bool Device(const Words& w);
+    bool Look(const Words& w);
+    bool TapWorld(const Words& w);
+    bool Plane(const Words& w);
+    bool Floor(const Words& w);
     bool Network(const Words& w);
     bool Pause(const Words& w);
     bool Resume(const Words& w);

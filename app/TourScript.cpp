@@ -2,7 +2,8 @@
 
 // A first launch in English as a family would play it: the splash, the grown-up's set-up
 // (gate, language, login, grade), the globe check, a dinosaur found in Explore and seen close
-// up, a photo with a frame, the opening scenes of a story, and the catalogue's find step.
+// up, a photo with a frame, a dinosaur in the room, the opening scenes of a story, and the
+// catalogue's find step.
 std::string TourScript() {
     return R"(# Splash, then the set-up behind the parental gate
 wait 6
@@ -72,6 +73,69 @@ show
 wait 3
 tap ExitButton
 wait 1
+# Room AR: a dinosaur on the floor of the room. Play safely first; then the floor is found
+tap ARKitItem
+wait 2
+show
+tap YesButton
+wait 4
+# The first dinosaur stands on the floor; the picker opens and takes it after 6 s
+wait 9
+show
+# Feed it: look at a food until the pointer fills, then at the wrong one
+tap Diet
+wait 5
+look ar_diet_meat#1
+wait 9
+look ar_diet_plant
+wait 6
+device 0 0 0
+wait 1
+# Walk: the device tilted to the floor, a tap beside the dinosaur
+tap Diet
+wait 1
+tap FreeWalk
+wait 2
+device 0 0 0 0 30
+tap-world 0.2 -1.2 2.2
+wait 7
+# How tall and how long it is: look at the scale's handle
+tap FreeWalk
+wait 1
+tap Height
+wait 2
+look HandleUI
+wait 5
+tap Height
+wait 1
+tap Length
+wait 2
+look Handle
+wait 5
+show
+# A tap on its head: it roars
+tap head-locator
+wait 3
+# Another dinosaur from the picker, measured in its turn, and a photo of it
+device 0 0 0
+tap DinoSelectButton
+wait 0.6
+drag 2119 400 2119 1103 0.4
+wait 5
+tap Height
+wait 2
+look HandleUI
+wait 5
+tap ScreenshotButton
+wait 5
+# Too close: the dinosaur waits until the device steps back
+device 0 -0.5 1.8
+wait 2
+show
+device 0 0 0
+wait 2
+tap HomeButton
+wait 3
 # The stories: the selection screen lists the one story there is so far
 tap StoriesItem
 wait 5

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "globe/GlobeTypes.h"
 #include "lockmode/LockModeTypes.h"
+#include "roomar/RoomARTypes.h"
 #include "services/AssetBundleManager.h"
 #include "services/DinoAPIManager.h"
 #include "services/ServicesTypes.h"
@@ -41,6 +42,7 @@ void AppRoot::RegisterAppTypes(engine::TypeRegistry& registry) {
     RegisterGlobeTypes(registry);
     RegisterLockModeTypes(registry);
     RegisterServicesTypes(registry);
+    RegisterRoomARTypes(registry);
     RegisterCaptureTypes(registry);
     RegisterStoriesTypes(registry);
 }

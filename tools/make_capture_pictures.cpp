@@ -5,16 +5,14 @@
 //
 //   make_capture_pictures [--out DIR]   (default the content folder)
 
-#include "engine/assets/Texture2D.h"
 #include "engine/render/TextRasterizer.h"
+#include "tools/PictureCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,176 +21,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kPi = 3.14159265f;
-
-struct P {
-    float x = 0;
-    float y = 0;
-};
-P operator+(P a, P b) { return {a.x + b.x, a.y + b.y}; }
-P operator-(P a, P b) { return {a.x - b.x, a.y - b.y}; }
-P operator*(P a, float s) { return {a.x * s, a.y * s}; }
-float Dot(P a, P b) { return a.x * b.x + a.y * b.y; }
-float Len(P a) { return std::sqrt(Dot(a, a)); }
-
-struct Rgba {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 1;
-};
-Rgba Hex(std::uint32_t v, float alpha = 1) {
-    return {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f, alpha};
-}
-Rgba Mix(Rgba a, Rgba b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// A signed distance (negative inside), in picture pixels.
-using Shape = std::function<float(P)>;
-
-Shape Circle(P c, float r) {
-    return [=](P p) { return Len(p - c) - r; };
-}
-Shape Ellipse(P c, float rx, float ry) {
-    // Good enough near the edge for anti-aliasing.
-    return [=](P p) {
-        const P q{(p.x - c.x) / rx, (p.y - c.y) / ry};
-        const float k = Len(q);
-        return (k - 1) * std::min(rx, ry);
-    };
-}
-Shape Capsule(P a, P b, float r) {
-    return [=](P p) {
-        const P ba = b - a;
-        const float t = std::clamp(Dot(p - a, ba) / std::max(Dot(ba, ba), 1e-6f), 0.0f, 1.0f);
-        return Len(p - (a + ba * t)) - r;
-    };
-}
-Shape RoundRect(P c, float hw, float hh, float radius) {
-    return [=](P p) {
-        const float qx = std::fabs(p.x - c.x) - hw + radius;
-        const float qy = std::fabs(p.y - c.y) - hh + radius;
-        return Len({std::max(qx, 0.0f), std::max(qy, 0.0f)}) + std::min(std::max(qx, qy), 0.0f) - radius;
-    };
-}
-Shape Polygon(std::vector<P> points) {
-    return [points = std::move(points)](P p) {
-        float d = 1e9f;
-        bool inside = false;
-        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            const P a = points[j];
-            const P b = points[i];
-            const P e = b - a;
-            const float t = std::clamp(Dot(p - a, e) / std::max(Dot(e, e), 1e-6f), 0.0f, 1.0f);
-            d = std::min(d, Len(p - (a + e * t)));
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * e.x / e.y) inside = !inside;
-        }
-        return inside ? -d : d;
-    };
-}
-Shape Star(P c, float outer, float inner, float turn) {
-    std::vector<P> points;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = turn + kPi / 2 + static_cast<float>(i) * kPi / 5;
-        const float r = i % 2 == 0 ? outer : inner;
-        points.push_back({c.x + r * std::cos(angle), c.y + r * std::sin(angle)});
-    }
-    return Polygon(std::move(points));
-}
-Shape Union(std::vector<Shape> shapes) {
-    return [shapes = std::move(shapes)](P p) {
-        float d = 1e9f;
-        for (const Shape& s : shapes) d = std::min(d, s(p));
-        return d;
-    };
-}
-// The band of the given width along the shape's edge.
-Shape Outline(Shape s, float width) {
-    return [s = std::move(s), width](P p) { return std::fabs(s(p)) - width / 2; };
-}
-
-class Picture {
-public:
-    Picture(int width, int height) : m_texture(width, height, engine::Texture2D::Pixel{0, 0, 0, 0}) {}
-
-    int Width() const { return m_texture.Width(); }
-    int Height() const { return m_texture.Height(); }
-    float W() const { return static_cast<float>(Width()); }
-    float H() const { return static_cast<float>(Height()); }
-    engine::Texture2D& Texture() { return m_texture; }
-
-    void Blend(int x, int y, Rgba c) {
-        const float a = std::clamp(c.a, 0.0f, 1.0f);
-        if (a <= 0) return;
-        const engine::Texture2D::Pixel d = m_texture.GetPixel(x, y);
-        const float da = d.a / 255.0f;
-        const float out = a + da * (1 - a);
-        auto channel = [&](float s, std::uint8_t t) {
-            return static_cast<std::uint8_t>(std::clamp(std::lround((s * 255 * a + t * da * (1 - a)) / out), 0L, 255L));
-        };
-        m_texture.SetPixel(x, y, {channel(c.r, d.r), channel(c.g, d.g), channel(c.b, d.b),
-                                  static_cast<std::uint8_t>(std::lround(out * 255))});
-    }
-
-    void Fill(const Shape& shape, Rgba c) {
-        for (int y = 0; y < Height(); ++y) {
-            for (int x = 0; x < Width(); ++x) {
-                const float coverage = std::clamp(0.5f - shape({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-                if (coverage > 0) Blend(x, y, {c.r, c.g, c.b, c.a * coverage});
-            }
-        }
-    }
-
-    // Top colour to bottom colour.
-    void Gradient(Rgba top, Rgba bottom) {
-        for (int y = 0; y < Height(); ++y) {
-            const Rgba c = Mix(bottom, top, static_cast<float>(y) / std::max(1.0f, H() - 1));
-            for (int x = 0; x < Width(); ++x) Blend(x, y, c);
-        }
-    }
-
-    void Text(const engine::TextRasterizer& font, std::string_view text, P centre, float size, Rgba c) {
-        const float width = font.MeasureWidth(text, size);
-        const engine::Color32 colour(static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
-                                     static_cast<std::uint8_t>(c.b * 255), static_cast<std::uint8_t>(c.a * 255));
-        font.Draw(m_texture, text, centre.x - width / 2, centre.y - size * 0.3f, size, colour);
-    }
-
-private:
-    engine::Texture2D m_texture;
-};
+using namespace tools;
 
 const Rgba kWhite = Hex(0xFFFFFF);
 const Rgba kInk = Hex(0x2B2D42);
 
 // A child standing, in one of the three poses: 0 arms up, 1 hands on the hips, 2 pointing to
 // the left. `c` is the hip point, `s` the body height.
-Shape Child(int pose, P c, float s) {
+Shape Child(int pose, Point c, float s) {
     const float limb = s * 0.055f;
-    const P neck = c + P{0, s * 0.34f};
-    const P shoulderL = neck + P{-s * 0.09f, -s * 0.03f};
-    const P shoulderR = neck + P{s * 0.09f, -s * 0.03f};
+    const Point neck = c + Point{0, s * 0.34f};
+    const Point shoulderL = neck + Point{-s * 0.09f, -s * 0.03f};
+    const Point shoulderR = neck + Point{s * 0.09f, -s * 0.03f};
     std::vector<Shape> parts = {
-        Circle(neck + P{0, s * 0.14f}, s * 0.1f),
-        RoundRect(c + P{0, s * 0.16f}, s * 0.1f, s * 0.19f, s * 0.06f),
-        Capsule(c + P{-s * 0.055f, 0}, c + P{-s * 0.1f, -s * 0.48f}, limb * 1.15f),
-        Capsule(c + P{s * 0.055f, 0}, c + P{s * 0.1f, -s * 0.48f}, limb * 1.15f),
+        Circle(neck + Point{0, s * 0.14f}, s * 0.1f),
+        RoundRect(c + Point{0, s * 0.16f}, s * 0.1f, s * 0.19f, s * 0.06f),
+        Capsule(c + Point{-s * 0.055f, 0}, c + Point{-s * 0.1f, -s * 0.48f}, limb * 1.15f),
+        Capsule(c + Point{s * 0.055f, 0}, c + Point{s * 0.1f, -s * 0.48f}, limb * 1.15f),
     };
-    auto arm = [&](P from, P elbow, P hand) {
+    auto arm = [&](Point from, Point elbow, Point hand) {
         parts.push_back(Capsule(from, elbow, limb));
         parts.push_back(Capsule(elbow, hand, limb));
         parts.push_back(Circle(hand, limb * 1.25f));
     };
     if (pose == 0) {
-        arm(shoulderL, shoulderL + P{-s * 0.14f, s * 0.16f}, shoulderL + P{-s * 0.2f, s * 0.34f});
-        arm(shoulderR, shoulderR + P{s * 0.14f, s * 0.16f}, shoulderR + P{s * 0.2f, s * 0.34f});
+        arm(shoulderL, shoulderL + Point{-s * 0.14f, s * 0.16f}, shoulderL + Point{-s * 0.2f, s * 0.34f});
+        arm(shoulderR, shoulderR + Point{s * 0.14f, s * 0.16f}, shoulderR + Point{s * 0.2f, s * 0.34f});
     } else if (pose == 1) {
-        arm(shoulderL, shoulderL + P{-s * 0.17f, -s * 0.12f}, c + P{-s * 0.1f, s * 0.04f});
-        arm(shoulderR, shoulderR + P{s * 0.17f, -s * 0.12f}, c + P{s * 0.1f, s * 0.04f});
+        arm(shoulderL, shoulderL + Point{-s * 0.17f, -s * 0.12f}, c + Point{-s * 0.1f, s * 0.04f});
+        arm(shoulderR, shoulderR + Point{s * 0.17f, -s * 0.12f}, c + Point{s * 0.1f, s * 0.04f});
     } else {
-        arm(shoulderL, shoulderL + P{-s * 0.18f, s * 0.02f}, shoulderL + P{-s * 0.38f, s * 0.05f});
-        arm(shoulderR, shoulderR + P{s * 0.05f, -s * 0.16f}, shoulderR + P{s * 0.07f, -s * 0.33f});
+        arm(shoulderL, shoulderL + Point{-s * 0.18f, s * 0.02f}, shoulderL + Point{-s * 0.38f, s * 0.05f});
+        arm(shoulderR, shoulderR + Point{s * 0.05f, -s * 0.16f}, shoulderR + Point{s * 0.07f, -s * 0.33f});
     }
     return Union(std::move(parts));
 }
@@ -215,71 +75,71 @@ const Product kProducts[] = {
 };
 
 // Each product's sticker art inside the square (centre c, half size r).
-void StickerArt(Picture& pic, int product, P c, float r) {
+void StickerArt(PictureCanvas& pic, int product, Point c, float r) {
     const Product& p = kProducts[product];
     if (product == 0) {  // a globe in its orbit
         pic.Fill(Circle(c, r * 0.78f), Hex(0x3A86FF));
-        pic.Fill(Union({Ellipse(c + P{-r * 0.25f, r * 0.22f}, r * 0.3f, r * 0.2f),
-                        Ellipse(c + P{r * 0.28f, -r * 0.15f}, r * 0.22f, r * 0.32f),
-                        Ellipse(c + P{-r * 0.3f, -r * 0.4f}, r * 0.18f, r * 0.1f)}),
+        pic.Fill(Union({Ellipse(c + Point{-r * 0.25f, r * 0.22f}, r * 0.3f, r * 0.2f),
+                        Ellipse(c + Point{r * 0.28f, -r * 0.15f}, r * 0.22f, r * 0.32f),
+                        Ellipse(c + Point{-r * 0.3f, -r * 0.4f}, r * 0.18f, r * 0.1f)}),
                  p.light);
-        pic.Fill(Ellipse(c + P{-r * 0.3f, r * 0.45f}, r * 0.16f, r * 0.08f), Hex(0xFFFFFF, 0.6f));
+        pic.Fill(Ellipse(c + Point{-r * 0.3f, r * 0.45f}, r * 0.16f, r * 0.08f), Hex(0xFFFFFF, 0.6f));
         pic.Fill(Outline(Circle(c, r * 0.78f), r * 0.06f), Hex(0x1D3557));
         pic.Fill(Outline(Ellipse(c, r * 0.98f, r * 0.3f), r * 0.05f), Hex(0xFFD166));
     } else if (product == 1) {  // a dinosaur
-        const Shape body = Union({Ellipse(c + P{-r * 0.05f, -r * 0.1f}, r * 0.5f, r * 0.32f),
-                                  Capsule(c + P{r * 0.25f, 0}, c + P{r * 0.45f, r * 0.45f}, r * 0.14f),
-                                  Ellipse(c + P{r * 0.55f, r * 0.55f}, r * 0.25f, r * 0.16f),
-                                  Capsule(c + P{-r * 0.45f, -r * 0.1f}, c + P{-r * 0.92f, -r * 0.3f}, r * 0.09f),
-                                  Capsule(c + P{-r * 0.2f, -r * 0.3f}, c + P{-r * 0.22f, -r * 0.72f}, r * 0.1f),
-                                  Capsule(c + P{r * 0.15f, -r * 0.3f}, c + P{r * 0.17f, -r * 0.72f}, r * 0.1f)});
+        const Shape body = Union({Ellipse(c + Point{-r * 0.05f, -r * 0.1f}, r * 0.5f, r * 0.32f),
+                                  Capsule(c + Point{r * 0.25f, 0}, c + Point{r * 0.45f, r * 0.45f}, r * 0.14f),
+                                  Ellipse(c + Point{r * 0.55f, r * 0.55f}, r * 0.25f, r * 0.16f),
+                                  Capsule(c + Point{-r * 0.45f, -r * 0.1f}, c + Point{-r * 0.92f, -r * 0.3f}, r * 0.09f),
+                                  Capsule(c + Point{-r * 0.2f, -r * 0.3f}, c + Point{-r * 0.22f, -r * 0.72f}, r * 0.1f),
+                                  Capsule(c + Point{r * 0.15f, -r * 0.3f}, c + Point{r * 0.17f, -r * 0.72f}, r * 0.1f)});
         pic.Fill(body, Hex(0x52B788));
         for (int i = 0; i < 4; ++i) {
-            const P base = c + P{-r * 0.35f + r * 0.2f * static_cast<float>(i), r * 0.18f};
-            pic.Fill(Polygon({base + P{-r * 0.08f, 0}, base + P{r * 0.08f, 0}, base + P{0, r * 0.16f}}), p.main);
+            const Point base = c + Point{-r * 0.35f + r * 0.2f * static_cast<float>(i), r * 0.18f};
+            pic.Fill(Polygon({base + Point{-r * 0.08f, 0}, base + Point{r * 0.08f, 0}, base + Point{0, r * 0.16f}}), p.main);
         }
         pic.Fill(Outline(body, r * 0.05f), Hex(0x1B4332));
-        pic.Fill(Circle(c + P{r * 0.6f, r * 0.6f}, r * 0.05f), kInk);
+        pic.Fill(Circle(c + Point{r * 0.6f, r * 0.6f}, r * 0.05f), kInk);
     } else if (product == 2) {  // a smiling star
         const Shape star = Star(c, r * 0.9f, r * 0.42f, 0);
         pic.Fill(star, p.light);
         pic.Fill(Outline(star, r * 0.06f), p.main);
-        pic.Fill(Circle(c + P{-r * 0.17f, r * 0.08f}, r * 0.07f), kInk);
-        pic.Fill(Circle(c + P{r * 0.17f, r * 0.08f}, r * 0.07f), kInk);
-        pic.Fill(Outline(Ellipse(c + P{0, -r * 0.08f}, r * 0.2f, r * 0.12f), r * 0.045f), kInk);
-        pic.Fill(RoundRect(c + P{0, r * 0.0f}, r * 0.26f, r * 0.08f, r * 0.02f), p.light);
+        pic.Fill(Circle(c + Point{-r * 0.17f, r * 0.08f}, r * 0.07f), kInk);
+        pic.Fill(Circle(c + Point{r * 0.17f, r * 0.08f}, r * 0.07f), kInk);
+        pic.Fill(Outline(Ellipse(c + Point{0, -r * 0.08f}, r * 0.2f, r * 0.12f), r * 0.045f), kInk);
+        pic.Fill(RoundRect(c + Point{0, r * 0.0f}, r * 0.26f, r * 0.08f, r * 0.02f), p.light);
     } else {  // a fish with bubbles
-        const Shape fish = Union({Ellipse(c + P{r * 0.1f, 0}, r * 0.55f, r * 0.36f),
-                                  Polygon({c + P{-r * 0.35f, 0}, c + P{-r * 0.85f, r * 0.35f}, c + P{-r * 0.85f, -r * 0.35f}})});
+        const Shape fish = Union({Ellipse(c + Point{r * 0.1f, 0}, r * 0.55f, r * 0.36f),
+                                  Polygon({c + Point{-r * 0.35f, 0}, c + Point{-r * 0.85f, r * 0.35f}, c + Point{-r * 0.85f, -r * 0.35f}})});
         pic.Fill(fish, p.light);
         pic.Fill(Outline(fish, r * 0.06f), p.main);
-        pic.Fill(Circle(c + P{r * 0.38f, r * 0.08f}, r * 0.07f), kInk);
+        pic.Fill(Circle(c + Point{r * 0.38f, r * 0.08f}, r * 0.07f), kInk);
         for (int i = 0; i < 3; ++i) {
             const float k = static_cast<float>(i);
-            pic.Fill(Outline(Circle(c + P{r * 0.7f + k * r * 0.08f, r * 0.45f + k * r * 0.2f}, r * (0.07f + 0.03f * k)), r * 0.035f),
+            pic.Fill(Outline(Circle(c + Point{r * 0.7f + k * r * 0.08f, r * 0.45f + k * r * 0.2f}, r * (0.07f + 0.03f * k)), r * 0.035f),
                      Hex(0xFFFFFF, 0.95f));
         }
     }
 }
 
 // A frame for the whole photo in the product's colours, with its name on a banner below.
-void Frame(Picture& pic, int product, const engine::TextRasterizer& font) {
+void Frame(PictureCanvas& pic, int product, const engine::TextRasterizer& font) {
     const Product& p = kProducts[product];
     const float w = pic.W();
     const float h = pic.H();
     const float border = w * 0.045f;
     const Shape inner = RoundRect({w / 2, h / 2}, w / 2 - border, h / 2 - border, w * 0.06f);
-    pic.Fill([&](P q) { return -inner(q); }, p.main);
+    pic.Fill([&](Point q) { return -inner(q); }, p.main);
     pic.Fill(Outline(inner, border * 0.25f), p.light);
     // The product's motif scattered along the border.
     const int count = 14;
     for (int i = 0; i < count; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / count;
-        for (P at : {P{border / 2, t * h}, P{w - border / 2, t * h}}) {
+        for (Point at : {Point{border / 2, t * h}, Point{w - border / 2, t * h}}) {
             const float r = border * 0.32f;
             Shape motif = product == 0   ? Ellipse(at, r * 0.6f, r)
-                          : product == 1 ? Union({Circle(at, r * 0.55f), Circle(at + P{-r * 0.6f, r * 0.7f}, r * 0.25f),
-                                                  Circle(at + P{0, r * 0.85f}, r * 0.25f), Circle(at + P{r * 0.6f, r * 0.7f}, r * 0.25f)})
+                          : product == 1 ? Union({Circle(at, r * 0.55f), Circle(at + Point{-r * 0.6f, r * 0.7f}, r * 0.25f),
+                                                  Circle(at + Point{0, r * 0.85f}, r * 0.25f), Circle(at + Point{r * 0.6f, r * 0.7f}, r * 0.25f)})
                           : product == 2 ? Star(at, r, r * 0.45f, 0)
                                          : Outline(Circle(at, r * 0.7f), r * 0.25f);
             pic.Fill(motif, p.light);
@@ -289,35 +149,35 @@ void Frame(Picture& pic, int product, const engine::TextRasterizer& font) {
     // buttons below never hide it.
     const float bannerH = h * 0.065f;
     const float bannerHW = w * 0.27f;
-    const P bannerC{w / 2, h - border - bannerH * 0.9f};
+    const Point bannerC{w / 2, h - border - bannerH * 0.9f};
     pic.Fill(RoundRect(bannerC, bannerHW, bannerH / 2, bannerH / 2), p.main);
     pic.Fill(Outline(RoundRect(bannerC, bannerHW, bannerH / 2, bannerH / 2), bannerH * 0.08f), p.light);
     const float size = std::min(bannerH * 0.62f, bannerH * 0.62f * (bannerHW * 1.7f) / font.MeasureWidth(p.banner, bannerH * 0.62f));
     pic.Text(font, p.banner, bannerC, size, kWhite);
 }
 
-void Pill(Picture& pic, Rgba colour) {
-    const P c{pic.W() / 2, pic.H() / 2};
+void Pill(PictureCanvas& pic, Rgba colour) {
+    const Point c{pic.W() / 2, pic.H() / 2};
     const float hw = pic.W() / 2 - 4;
     const float hh = pic.H() / 2 - 6;
-    pic.Fill(RoundRect(c + P{0, -4}, hw, hh, hh), Mix(colour, Hex(0x000000), 0.35f));
-    pic.Fill(RoundRect(c + P{0, 2}, hw, hh, hh), colour);
-    pic.Fill(RoundRect(c + P{0, hh * 0.45f}, hw - hh * 0.5f, hh * 0.35f, hh * 0.35f), Hex(0xFFFFFF, 0.22f));
+    pic.Fill(RoundRect(c + Point{0, -4}, hw, hh, hh), Mix(colour, Hex(0x000000), 0.35f));
+    pic.Fill(RoundRect(c + Point{0, 2}, hw, hh, hh), colour);
+    pic.Fill(RoundRect(c + Point{0, hh * 0.45f}, hw - hh * 0.5f, hh * 0.35f, hh * 0.35f), Hex(0xFFFFFF, 0.22f));
 }
 
-void RoundButton(Picture& pic, Rgba colour) {
-    const P c{pic.W() / 2, pic.H() / 2};
+void RoundButton(PictureCanvas& pic, Rgba colour) {
+    const Point c{pic.W() / 2, pic.H() / 2};
     const float r = pic.W() / 2 - 4;
-    pic.Fill(Circle(c + P{0, -3}, r), Hex(0x000000, 0.25f));
+    pic.Fill(Circle(c + Point{0, -3}, r), Hex(0x000000, 0.25f));
     pic.Fill(Circle(c, r - 2), colour);
 }
 
-void Room(Picture& pic) {
+void Room(PictureCanvas& pic) {
     const float w = pic.W();
     const float h = pic.H();
     const float floorTop = h * 0.3f;
-    pic.Fill([&](P q) { return floorTop - q.y; }, Hex(0xF2E3C6));
-    pic.Fill([&](P q) { return q.y - floorTop; }, Hex(0xB07D4F));
+    pic.Fill([&](Point q) { return floorTop - q.y; }, Hex(0xF2E3C6));
+    pic.Fill([&](Point q) { return q.y - floorTop; }, Hex(0xB07D4F));
     for (int i = 1; i < 6; ++i) {
         const float x = w * static_cast<float>(i) / 6;
         pic.Fill(Capsule({x, 0}, {x + (x - w / 2) * 0.4f, floorTop}, 1.2f), Hex(0x8C5E3C, 0.6f));
@@ -340,26 +200,18 @@ void Room(Picture& pic) {
                  Hex(0x2A9D8F));
     }
     // The child who poses, in the middle.
-    const P hip{w * 0.5f, floorTop + h * 0.17f};
+    const Point hip{w * 0.5f, floorTop + h * 0.17f};
     const float s = h * 0.36f;
     pic.Fill(Ellipse({w * 0.5f, floorTop - h * 0.01f}, w * 0.12f, h * 0.012f), Hex(0x000000, 0.2f));
-    pic.Fill(Capsule(hip + P{-s * 0.055f, 0}, hip + P{-s * 0.1f, -s * 0.48f}, s * 0.06f), Hex(0x264653));
-    pic.Fill(Capsule(hip + P{s * 0.055f, 0}, hip + P{s * 0.1f, -s * 0.48f}, s * 0.06f), Hex(0x264653));
-    pic.Fill(RoundRect(hip + P{0, s * 0.16f}, s * 0.11f, s * 0.19f, s * 0.06f), Hex(0xE76F51));
-    pic.Fill(Capsule(hip + P{-s * 0.1f, s * 0.3f}, hip + P{-s * 0.16f, s * 0.02f}, s * 0.05f), Hex(0xE76F51));
-    pic.Fill(Capsule(hip + P{s * 0.1f, s * 0.3f}, hip + P{s * 0.16f, s * 0.02f}, s * 0.05f), Hex(0xE76F51));
-    pic.Fill(Circle(hip + P{0, s * 0.48f}, s * 0.1f), Hex(0xF4C095));
-    pic.Fill(Ellipse(hip + P{0, s * 0.54f}, s * 0.105f, s * 0.06f), Hex(0x6B3E26));
-    pic.Fill(Circle(hip + P{-s * 0.035f, s * 0.48f}, s * 0.012f), kInk);
-    pic.Fill(Circle(hip + P{s * 0.035f, s * 0.48f}, s * 0.012f), kInk);
-}
-
-bool Write(const fs::path& file, const std::string& bytes) {
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    std::ofstream out(file, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return !bytes.empty() && static_cast<bool>(out);
+    pic.Fill(Capsule(hip + Point{-s * 0.055f, 0}, hip + Point{-s * 0.1f, -s * 0.48f}, s * 0.06f), Hex(0x264653));
+    pic.Fill(Capsule(hip + Point{s * 0.055f, 0}, hip + Point{s * 0.1f, -s * 0.48f}, s * 0.06f), Hex(0x264653));
+    pic.Fill(RoundRect(hip + Point{0, s * 0.16f}, s * 0.11f, s * 0.19f, s * 0.06f), Hex(0xE76F51));
+    pic.Fill(Capsule(hip + Point{-s * 0.1f, s * 0.3f}, hip + Point{-s * 0.16f, s * 0.02f}, s * 0.05f), Hex(0xE76F51));
+    pic.Fill(Capsule(hip + Point{s * 0.1f, s * 0.3f}, hip + Point{s * 0.16f, s * 0.02f}, s * 0.05f), Hex(0xE76F51));
+    pic.Fill(Circle(hip + Point{0, s * 0.48f}, s * 0.1f), Hex(0xF4C095));
+    pic.Fill(Ellipse(hip + Point{0, s * 0.54f}, s * 0.105f, s * 0.06f), Hex(0x6B3E26));
+    pic.Fill(Circle(hip + Point{-s * 0.035f, s * 0.48f}, s * 0.012f), kInk);
+    pic.Fill(Circle(hip + Point{s * 0.035f, s * 0.48f}, s * 0.012f), kInk);
 }
 
 }  // namespace
@@ -378,8 +230,8 @@ int main(int argc, char** argv) {
     if (!font.LoadFont("DejaVuSans-Bold.ttf")) return 1;
     const fs::path folder = out / "resources" / "CaptureMemories";
     int written = 0;
-    auto save = [&](Picture& pic, const std::string& name) {
-        if (!Write(folder / (name + ".png"), pic.Texture().EncodeToPNG())) {
+    auto save = [&](PictureCanvas& pic, const std::string& name) {
+        if (!WriteFile(folder / (name + ".png"), pic.Texture().EncodeToPNG())) {
             std::fprintf(stderr, "make_capture_pictures: cannot write %s\n", name.c_str());
             return false;
         }
@@ -387,14 +239,14 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    Picture background(540, 960);
+    PictureCanvas background(540, 960);
     background.Gradient(Hex(0x8ED1F4), Hex(0xFFF3D6));
     for (int i = 0; i < 9; ++i) {
         const float k = static_cast<float>(i);
         background.Fill(Circle({std::fmod(k * 173, 540.0f), 300 + std::fmod(k * 311, 640.0f)}, 30 + std::fmod(k * 37, 50.0f)),
                         Hex(0xFFFFFF, 0.25f));
     }
-    Picture start(640, 480);
+    PictureCanvas start(640, 480);
     start.Fill(RoundRect({360, 210}, 200, 130, 36), Hex(0x3D405B));
     start.Fill(RoundRect({300, 350}, 60, 26, 12), Hex(0x3D405B));
     start.Fill(RoundRect({500, 300}, 28, 16, 6), Hex(0xFFD166));
@@ -404,22 +256,22 @@ int main(int argc, char** argv) {
     StickerArt(start, 1, {130, 150}, 120);
     start.Fill(Star({560, 420}, 34, 14, 0.2f), Hex(0xFFC914));
     start.Fill(Star({90, 400}, 26, 11, -0.3f), Hex(0xFFC914));
-    Picture getStarted(480, 150);
+    PictureCanvas getStarted(480, 150);
     Pill(getStarted, Hex(0xF4A261));
-    Picture saveButton(480, 150);
+    PictureCanvas saveButton(480, 150);
     Pill(saveButton, Hex(0x2A9D8F));
     saveButton.Fill(Union({Capsule({70, 100}, {70, 55}, 8), Capsule({70, 48}, {50, 68}, 8), Capsule({70, 48}, {90, 68}, 8),
                            Capsule({45, 35}, {95, 35}, 7)}),
                     kWhite);
-    Picture shutter(220, 220);
+    PictureCanvas shutter(220, 220);
     shutter.Fill(Circle({110, 107}, 104), Hex(0x000000, 0.25f));
     shutter.Fill(Outline(Circle({110, 110}, 96), 14), kWhite);
     shutter.Fill(Circle({110, 110}, 78), Hex(0xFFFFFF, 0.95f));
     shutter.Fill(Circle({110, 110}, 30), Hex(0xE63946));
-    Picture exit(160, 160);
+    PictureCanvas exit(160, 160);
     RoundButton(exit, kWhite);
     exit.Fill(Union({Capsule({50, 80}, {112, 80}, 8), Capsule({50, 80}, {78, 108}, 8), Capsule({50, 80}, {78, 52}, 8)}), kInk);
-    Picture close(140, 140);
+    PictureCanvas close(140, 140);
     RoundButton(close, kWhite);
     close.Fill(Union({Capsule({48, 48}, {92, 92}, 8), Capsule({48, 92}, {92, 48}, 8)}), kInk);
     if (!save(background, "capture-start-bg") || !save(start, "capture-start-picture") ||
@@ -429,12 +281,12 @@ int main(int argc, char** argv) {
     }
 
     for (int pose = 0; pose < 3; ++pose) {
-        Picture guide(600, 1200);
+        PictureCanvas guide(600, 1200);
         const Shape child = Child(pose, {guide.W() * kChildX[pose], 520}, 560);
         guide.Fill(child, Hex(0xFFFFFF, 0.22f));
         guide.Fill(Outline(child, 14), Hex(0x000000, 0.25f));
         guide.Fill(Outline(child, 8), Hex(0xFFFFFF, 0.9f));
-        Picture button(180, 180);
+        PictureCanvas button(180, 180);
         RoundButton(button, kWhite);
         button.Fill(Child(pose, {90, 70}, 110), Hex(0x3D405B));
         if (!save(guide, "capture-pose-guide-" + std::to_string(pose)) ||
@@ -445,13 +297,13 @@ int main(int argc, char** argv) {
 
     for (int product = 0; product < 4; ++product) {
         const std::string name = kProducts[product].name;
-        Picture phone(540, 1200);
+        PictureCanvas phone(540, 1200);
         Frame(phone, product, font);
-        Picture tablet(768, 1024);
+        PictureCanvas tablet(768, 1024);
         Frame(tablet, product, font);
-        Picture sticker(360, 360);
+        PictureCanvas sticker(360, 360);
         StickerArt(sticker, product, {180, 180}, 170);
-        Picture badge(180, 180);
+        PictureCanvas badge(180, 180);
         RoundButton(badge, kProducts[product].main);
         badge.Fill(Outline(Circle({90, 90}, 80), 6), kProducts[product].light);
         StickerArt(badge, product, {90, 92}, 58);
@@ -461,10 +313,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    Picture room(720, 1280);
+    PictureCanvas room(720, 1280);
     Room(room);
     const fs::path camera = out / "device" / "camera-room.jpg";
-    if (!Write(camera, room.Texture().EncodeToJPG(88))) {
+    if (!WriteFile(camera, room.Texture().EncodeToJPG(88))) {
         std::fprintf(stderr, "make_capture_pictures: cannot write %s\n", camera.c_str());
         return 1;
     }

@@ -7,6 +7,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/text/AsciiText.h"
+#include "tools/PictureCanvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,23 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using tools::Dot;
+using tools::kPi;
+using tools::Length;
+using tools::Lerp;
+using tools::Point;
+using tools::WriteFile;
 
 // Drawings are made on a 512 x 512 board, y up; the board is scaled to the picture.
 constexpr float kBoard = 512;
 constexpr float kLabelHeight = 96;
 constexpr float kGround = 150;
-constexpr float kPi = 3.14159265f;
-
-struct Point {
-    float x = 0;
-    float y = 0;
-};
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(Point a, float s) { return {a.x * s, a.y * s}; }
-float Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-float Length(Point a) { return std::sqrt(Dot(a, a)); }
-Point Lerp(Point a, Point b, float t) { return a + (b - a) * t; }
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -1084,12 +1079,6 @@ Json ReadJson(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Json::parse(bytes, nullptr, false);
-}
-
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 int Usage() {

@@ -5,12 +5,12 @@
 
 #include "engine/assets/Texture2D.h"
 #include "globe/MarkerManagement.h"
+#include "tools/PictureCanvas.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -78,12 +78,6 @@ engine::Texture2D DrawPicture(uint64_t seed, const std::string& folder, const st
     return picture;
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
-}
-
 int Usage() {
     std::fprintf(stderr, "usage: make_marker_pictures [--seed N] [--out DIR]\n");
     return 2;
@@ -124,7 +118,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : *names) {
             const std::string bytes = DrawPicture(seed, folder, name).EncodeToJPG(kJpegQuality);
             const std::filesystem::path file = out / folder / (name + ".jpg");
-            if (bytes.empty() || !WriteFile(file, bytes)) {
+            if (!tools::WriteFile(file, bytes)) {
                 std::fprintf(stderr, "make_marker_pictures: cannot write %s\n", file.c_str());
                 return 1;
             }

@@ -17,7 +17,8 @@ void Image::Describe(TypeBuilder<Image>& type) {
         .Field("fillOrigin", &Image::m_fillOrigin)
         .Field("fillClockwise", &Image::m_fillClockwise)
         .Field("preserveAspect", &Image::m_preserveAspect)
-        .Field("fillCenter", &Image::m_fillCenter);
+        .Field("fillCenter", &Image::m_fillCenter)
+        .Method("SetFillAmount", &Image::SetFillAmount);
 }
 
 void Image::SetFillAmount(float amount) {

@@ -8,6 +8,13 @@ namespace {
 // From launch to the language screen: the splash, then the grown-up's gate.
 const std::string kToLanguages = "wait 6\nhold ParentalDino1+ParentalDino4 3.5\nwait 1\n";
 
+// From launch through set-up and the globe check to the home screen.
+const std::string kToHome = kToLanguages +
+                            "tap LanguageDoneButton\nwait 1\ntype EmailField parent@example.com\n"
+                            "toggle ParentsToggle on\ntoggle TermsToggle on\ntap LoginDoneButton\nwait 1\n"
+                            "tap ConfirmEmailButton\nwait 2\nslide GradeSlider 2\ntap GradeDoneButton\nwait 22\n"
+                            "marker found dinonorth_11 new\nwait 6\n";
+
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -184,6 +191,35 @@ TEST_F(DriverTest, HelpAndShowRectsAnswerWithoutGuessing) {
     EXPECT_TRUE(Has(lines, "help tap NAME[#N]: press the element's centre and release it in the next frame"));
     EXPECT_EQ(r.err, "dinoglobe: error: stdin:2: help: no command 'nothing'\n");
     EXPECT_TRUE(Has(lines, "show     LanguageDoneButton [button] {x=1031.2 y=45.7 w=337.5 h=105.5}")) << r.out;
+}
+
+TEST_F(DriverTest, RoomCommandsShapeTheRoomMoveTheDeviceAndTapWhereTheRoomShows) {
+    const std::string room = "plane clear\nplane table 0.4 -0.5 2.2 1.5\ntap ARKitItem\nwait 2\ntap YesButton\n"
+                             "wait 4\nfloor -1.2 10 0\ndevice 0 0.2 -0.3 10 20\nlook head-locator\n"
+                             "tap-world 0 10 -5\nlook Nothing\nlook ar_diet_meat#0\nplane remove desk\n"
+                             "plane desk 0 -0.5 1 0\nfloor -1 10 -2\ndevice 0 0\nhelp plane\n";
+    Result r = Run({"play"}, kToHome + room);
+    std::vector<std::string> lines = Lines(r.out);
+    // The dinosaur stands on the table, the only plane of the room.
+    EXPECT_TRUE(Has(lines, "warn First Plane added at pos : (0.40, -0.50, 2.20)")) << r.out;
+    EXPECT_TRUE(Has(lines, "help plane NAME X Y Z SIDE [SECONDS] | remove NAME | clear: a square horizontal plane of "
+                           "the room, found SECONDS after detection starts; remove one, or all"));
+    const std::vector<std::string> errors = Lines(r.err);
+    const size_t first = Lines(kToHome).size() + 10;
+    const std::vector<std::string> expected = {
+        "tap-world: (0, 10, -5) is not on the screen: turn the device towards it",
+        "look: no 3D object named 'Nothing' in the room; there are Tyrannosaurus_body, WalkSurface, head-locator, "
+        "tail-locator",
+        "look: 'ar_diet_meat#0': '#' is followed by the number of the match, from 1 (as in NAME#2)",
+        "plane: no plane named 'desk' was added",
+        "plane: SIDE is more than 0 and SECONDS not less than 0",
+        "floor: SIDE is more than 0 and SECONDS not less than 0",
+        "device: takes X Y Z [HEADING [PITCH]] (put the AR device at a point of the room (metres, y up), turned "
+        "HEADING degrees from +z towards +x and pitched PITCH degrees down)"};
+    ASSERT_EQ(errors.size(), expected.size()) << r.err;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(errors[i], "dinoglobe: error: stdin:" + std::to_string(first + i) + ": " + expected[i]);
+    }
 }
 
 TEST_F(DriverTest, EveryUsageErrorExitsWithTwoAndOnePrefix) {

@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Items, HomescreenItemTest,
                          ::testing::Values(ItemCase{"ExploreItem", "Explore", true},
                                            ItemCase{"CatalogueItem", "Catalogue", true},
                                            ItemCase{"StoriesItem", "DinoStories", true},
-                                           ItemCase{"ARKitItem", "ARKitMode", false}));
+                                           ItemCase{"ARKitItem", "ARKitMode", true}));
 
 TEST_F(DinoHomescreenTest, TheRoomARItemNeedsALoggedInUser) {
     EnterHomescreen();
