@@ -8,7 +8,7 @@
 // Units: one skeleton unit is one world unit, 100 pixels of a part's drawing. Parts are drawn in
 // their own box (x right, y up, 0..1) and placed with their centre at an offset from their bone.
 
-#include "engine/assets/Texture2D.h"
+#include "tools/PictureCanvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -33,109 +32,58 @@ using Json = nlohmann::ordered_json;
 
 constexpr float kPixelsPerUnit = 100;
 
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-};
+using tools::Rgba;
 
-Rgb Hex(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+// Darker below 1, lighter above.
+Rgba Shade(Rgba c, float f) { return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f), c.a}; }
+
+// A tint as the templates keep it, in whole 8-bit steps.
+Json Colour(Rgba c) {
+    auto step = [](float v) { return std::lround(v * 255) / 255.0; };
+    return Json::array({step(c.r), step(c.g), step(c.b), 1});
 }
-
-Rgb Shade(Rgb c, float f) {
-    auto channel = [f](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(std::lround(v * f), 0L, 255L)); };
-    return {channel(c.r), channel(c.g), channel(c.b)};
-}
-
-Json Colour(Rgb c) { return Json::array({c.r / 255.0, c.g / 255.0, c.b / 255.0, 1}); }
 
 // ---------------------------------------------------------------------------------------------
-// Drawing: shapes in the part's unit box, signed distance (negative inside), outlined.
+// Drawing: pieces in the part's unit box, outlined unless flat.
 
-struct Shape {
+struct Piece {
     enum class Kind { Ellipse, Box, Triangle };
     Kind kind = Kind::Ellipse;
     float a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;  // ellipse: cx cy rx ry; box: x0 y0 x1 y1 round; triangle: 3 points
-    Rgb fill;
+    Rgba fill;
     bool outline = true;
 
-    float Distance(float x, float y) const {
-        switch (kind) {
-            case Kind::Ellipse: {
-                const float k0 = std::hypot((x - a) / c, (y - b) / d);
-                const float k1 = std::hypot((x - a) / (c * c), (y - b) / (d * d));
-                return k1 <= 1e-6f ? -std::min(c, d) : k0 * (k0 - 1) / k1;
-            }
-            case Kind::Box: {
-                const float cx = (a + c) / 2, cy = (b + d) / 2;
-                const float hx = (c - a) / 2 - e, hy = (d - b) / 2 - e;
-                const float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-                return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - e;
-            }
-            case Kind::Triangle: {
-                const float px[3] = {a, c, e}, py[3] = {b, d, f};
-                float best = 1e9f;
-                int inside = 0;
-                for (int i = 0, j = 2; i < 3; j = i++) {
-                    const float ex = px[j] - px[i], ey = py[j] - py[i];
-                    const float wx = x - px[i], wy = y - py[i];
-                    const float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
-                    best = std::min(best, std::hypot(wx - ex * t, wy - ey * t));
-                    inside += (ex * wy - ey * wx) > 0 ? 1 : -1;
-                }
-                return (inside == 3 || inside == -3) ? -best : best;
-            }
+    tools::Shape InPixels(float w, float h) const {
+        if (kind == Kind::Ellipse) return tools::Ellipse({a * w, b * h}, c * w, d * h);
+        if (kind == Kind::Box) {
+            return tools::RoundRect({(a + c) / 2 * w, (b + d) / 2 * h}, (c - a) / 2 * w, (d - b) / 2 * h, e * std::min(w, h));
         }
-        return 1e9f;
+        return tools::Polygon({{a * w, b * h}, {c * w, d * h}, {e * w, f * h}});
     }
 };
 
-Shape Ellipse(float cx, float cy, float rx, float ry, Rgb fill, bool outline = true) {
-    return {Shape::Kind::Ellipse, cx, cy, rx, ry, 0, 0, fill, outline};
+Piece Ellipse(float cx, float cy, float rx, float ry, Rgba fill, bool outline = true) {
+    return {Piece::Kind::Ellipse, cx, cy, rx, ry, 0, 0, fill, outline};
 }
-Shape Box(float x0, float y0, float x1, float y1, float round, Rgb fill, bool outline = true) {
-    return {Shape::Kind::Box, x0, y0, x1, y1, round, 0, fill, outline};
+Piece Box(float x0, float y0, float x1, float y1, float round, Rgba fill, bool outline = true) {
+    return {Piece::Kind::Box, x0, y0, x1, y1, round, 0, fill, outline};
 }
-Shape Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Rgb fill, bool outline = true) {
-    return {Shape::Kind::Triangle, x0, y0, x1, y1, x2, y2, fill, outline};
+Piece Triangle(float x0, float y0, float x1, float y1, float x2, float y2, Rgba fill, bool outline = true) {
+    return {Piece::Kind::Triangle, x0, y0, x1, y1, x2, y2, fill, outline};
 }
 
-// Later shapes cover earlier ones; 3 x 3 samples a pixel.
-engine::Texture2D Draw(int width, int height, const std::vector<Shape>& shapes) {
-    engine::Texture2D picture(width, height, {0, 0, 0, 0});
-    const float outlineWidth = 3.0f / static_cast<float>(std::min(width, height));
-    for (int py = 0; py < height; ++py) {
-        for (int px = 0; px < width; ++px) {
-            float r = 0, g = 0, b = 0, alpha = 0;
-            for (int sy = 0; sy < 3; ++sy) {
-                for (int sx = 0; sx < 3; ++sx) {
-                    const float x = (px + (sx + 0.5f) / 3) / width;
-                    const float y = (py + (sy + 0.5f) / 3) / height;
-                    const Shape* top = nullptr;
-                    float topDistance = 0;
-                    for (const Shape& shape : shapes) {
-                        const float distance = shape.Distance(x, y);
-                        if (distance < 0) {
-                            top = &shape;
-                            topDistance = distance;
-                        }
-                    }
-                    if (top == nullptr) continue;
-                    const Rgb c = top->outline && topDistance > -outlineWidth ? Shade(top->fill, 0.55f) : top->fill;
-                    r += c.r;
-                    g += c.g;
-                    b += c.b;
-                    alpha += 1;
-                }
-            }
-            if (alpha == 0) continue;
-            picture.SetPixel(px, py, {static_cast<std::uint8_t>(r / alpha), static_cast<std::uint8_t>(g / alpha),
-                                      static_cast<std::uint8_t>(b / alpha),
-                                      static_cast<std::uint8_t>(std::lround(255 * alpha / 9))});
+// Later pieces cover earlier ones.
+tools::PictureCanvas Draw(int width, int height, const std::vector<Piece>& pieces) {
+    tools::PictureCanvas canvas(width, height);
+    for (const Piece& piece : pieces) {
+        const tools::Shape shape = piece.InPixels(canvas.W(), canvas.H());
+        if (piece.outline) {
+            canvas.Outlined(shape, piece.fill, Shade(piece.fill, 0.55f), 4);
+        } else {
+            canvas.Fill(shape, piece.fill);
         }
     }
-    return picture;
+    return canvas;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -144,23 +92,23 @@ engine::Texture2D Draw(int width, int height, const std::vector<Shape>& shapes) 
 struct PartDrawing {
     float width = 1;   // units
     float height = 1;  // units
-    Rgb colour;        // what the part is, as one colour
-    std::function<std::vector<Shape>(Rgb)> shapes;
+    Rgba colour;        // what the part is, as one colour
+    std::function<std::vector<Piece>(Rgba)> shapes;
 };
 
-const Rgb kTri = Hex(0x8BC34A);
-const Rgb kSteggy = Hex(0xE39A4E);
-const Rgb kHorn = Hex(0xF3E9C6);
-const Rgb kEye = Hex(0x1E1A16);
-const Rgb kWhite = Hex(0xFFFFFF);
+const Rgba kTri = tools::Hex(0x8BC34A);
+const Rgba kSteggy = tools::Hex(0xE39A4E);
+const Rgba kHorn = tools::Hex(0xF3E9C6);
+const Rgba kEye = tools::Hex(0x1E1A16);
+const Rgba kWhite = tools::Hex(0xFFFFFF);
 
 // The same drawing facing the other way.
-std::vector<Shape> Mirrored(std::vector<Shape> shapes) {
-    for (Shape& shape : shapes) {
+std::vector<Piece> Mirrored(std::vector<Piece> shapes) {
+    for (Piece& shape : shapes) {
         switch (shape.kind) {
-            case Shape::Kind::Ellipse: shape.a = 1 - shape.a; break;
-            case Shape::Kind::Box: std::tie(shape.a, shape.c) = std::pair{1 - shape.c, 1 - shape.a}; break;
-            case Shape::Kind::Triangle:
+            case Piece::Kind::Ellipse: shape.a = 1 - shape.a; break;
+            case Piece::Kind::Box: std::tie(shape.a, shape.c) = std::pair{1 - shape.c, 1 - shape.a}; break;
+            case Piece::Kind::Triangle:
                 shape.a = 1 - shape.a;
                 shape.c = 1 - shape.c;
                 shape.e = 1 - shape.e;
@@ -170,8 +118,8 @@ std::vector<Shape> Mirrored(std::vector<Shape> shapes) {
     return shapes;
 }
 
-std::vector<Shape> Head(Rgb c, bool horned) {
-    std::vector<Shape> s = {Ellipse(0.5f, 0.48f, 0.46f, 0.4f, c), Ellipse(0.86f, 0.4f, 0.13f, 0.16f, Shade(c, 1.1f)),
+std::vector<Piece> Head(Rgba c, bool horned) {
+    std::vector<Piece> s = {Ellipse(0.5f, 0.48f, 0.46f, 0.4f, c), Ellipse(0.86f, 0.4f, 0.13f, 0.16f, Shade(c, 1.1f)),
                             Ellipse(0.55f, 0.62f, 0.1f, 0.1f, kWhite), Ellipse(0.57f, 0.62f, 0.05f, 0.06f, kEye, false),
                             Box(0.62f, 0.22f, 0.92f, 0.28f, 0.02f, Shade(c, 0.6f), false)};
     if (horned) s.push_back(Triangle(0.82f, 0.5f, 0.98f, 0.5f, 0.9f, 0.95f, kHorn));
@@ -180,16 +128,16 @@ std::vector<Shape> Head(Rgb c, bool horned) {
 
 const std::map<std::string, PartDrawing>& Parts() {
     static const std::map<std::string, PartDrawing> parts = {
-        {"valley_sky", {24, 10.8f, Hex(0x9FD8F5), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
-        {"forest_sky", {24, 10.8f, Hex(0xBFE6C9), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
-        {"valley_hills", {24, 4, Hex(0x7CC46B), [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.2f, 0.1f, 0.3f, 0.9f, c), Ellipse(0.62f, 0.05f, 0.35f, 0.75f, Shade(c, 0.92f)),
+        {"valley_sky", {24, 10.8f, tools::Hex(0x9FD8F5), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"forest_sky", {24, 10.8f, tools::Hex(0xBFE6C9), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"valley_hills", {24, 4, tools::Hex(0x7CC46B), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.2f, 0.1f, 0.3f, 0.9f, c), Ellipse(0.62f, 0.05f, 0.35f, 0.75f, Shade(c, 0.92f)),
                                        Ellipse(0.95f, 0.1f, 0.2f, 0.6f, c)};
          }}},
-        {"valley_ground", {24, 2.6f, Hex(0x5FA84C), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
-        {"forest_ground", {24, 2.6f, Hex(0x4E8F3A), [](Rgb c) { return std::vector<Shape>{Box(0, 0, 1, 1, 0, c, false)}; }}},
-        {"sun", {2.2f, 2.2f, Hex(0xFFD447), [](Rgb c) {
-             std::vector<Shape> s;
+        {"valley_ground", {24, 2.6f, tools::Hex(0x5FA84C), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"forest_ground", {24, 2.6f, tools::Hex(0x4E8F3A), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0, c, false)}; }}},
+        {"sun", {2.2f, 2.2f, tools::Hex(0xFFD447), [](Rgba c) {
+             std::vector<Piece> s;
              for (int i = 0; i < 8; ++i) {
                  const float a = i * 3.14159265f / 4, w = 0.12f;
                  const float x = 0.5f + std::cos(a) * 0.48f, y = 0.5f + std::sin(a) * 0.48f;
@@ -199,49 +147,49 @@ const std::map<std::string, PartDrawing>& Parts() {
              s.push_back(Ellipse(0.5f, 0.5f, 0.3f, 0.3f, c));
              return s;
          }}},
-        {"cloud", {3.6f, 1.4f, Hex(0xFFFFFF), [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.3f, 0.4f, 0.22f, 0.35f, c, false), Ellipse(0.55f, 0.55f, 0.25f, 0.42f, c, false),
+        {"cloud", {3.6f, 1.4f, tools::Hex(0xFFFFFF), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.3f, 0.4f, 0.22f, 0.35f, c, false), Ellipse(0.55f, 0.55f, 0.25f, 0.42f, c, false),
                                        Ellipse(0.78f, 0.4f, 0.2f, 0.33f, c, false), Box(0.12f, 0.08f, 0.9f, 0.4f, 0.1f, c, false)};
          }}},
-        {"tree_trunk", {0.8f, 3.2f, Hex(0x8D5A33), [](Rgb c) { return std::vector<Shape>{Box(0.15f, 0, 0.85f, 1, 0.1f, c)}; }}},
-        {"tree_top", {3.6f, 3.2f, Hex(0x2E8B3E), [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.3f, 0.4f, 0.28f, 0.32f, c), Ellipse(0.7f, 0.4f, 0.28f, 0.32f, c),
+        {"tree_trunk", {0.8f, 3.2f, tools::Hex(0x8D5A33), [](Rgba c) { return std::vector<Piece>{Box(0.15f, 0, 0.85f, 1, 0.1f, c)}; }}},
+        {"tree_top", {3.6f, 3.2f, tools::Hex(0x2E8B3E), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.3f, 0.4f, 0.28f, 0.32f, c), Ellipse(0.7f, 0.4f, 0.28f, 0.32f, c),
                                        Ellipse(0.5f, 0.66f, 0.32f, 0.32f, Shade(c, 1.1f))};
          }}},
-        {"bush", {4.2f, 2.0f, Hex(0x3E9E4F), [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.22f, 0.35f, 0.22f, 0.35f, c), Ellipse(0.5f, 0.5f, 0.26f, 0.48f, Shade(c, 1.08f)),
+        {"bush", {4.2f, 2.0f, tools::Hex(0x3E9E4F), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.22f, 0.35f, 0.22f, 0.35f, c), Ellipse(0.5f, 0.5f, 0.26f, 0.48f, Shade(c, 1.08f)),
                                        Ellipse(0.78f, 0.35f, 0.22f, 0.35f, c)};
          }}},
-        {"tri_body", {3.4f, 1.9f, kTri, [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.5f, 0.5f, 0.48f, 0.45f, c), Ellipse(0.5f, 0.32f, 0.34f, 0.18f, Shade(c, 1.12f), false)};
+        {"tri_body", {3.4f, 1.9f, kTri, [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.5f, 0.48f, 0.45f, c), Ellipse(0.5f, 0.32f, 0.34f, 0.18f, Shade(c, 1.12f), false)};
          }}},
-        {"tri_head", {1.6f, 1.2f, kTri, [](Rgb c) { return Head(c, true); }}},
-        {"tri_frill", {1.3f, 1.5f, Hex(0x6FA83A), [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.5f, 0.45f, 0.46f, 0.5f, c), Ellipse(0.5f, 0.45f, 0.3f, 0.33f, Hex(0xE8C33C))};
+        {"tri_head", {1.6f, 1.2f, kTri, [](Rgba c) { return Head(c, true); }}},
+        {"tri_frill", {1.3f, 1.5f, tools::Hex(0x6FA83A), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.45f, 0.46f, 0.5f, c), Ellipse(0.5f, 0.45f, 0.3f, 0.33f, tools::Hex(0xE8C33C))};
          }}},
-        {"tri_horn", {0.3f, 0.8f, kHorn, [](Rgb c) { return std::vector<Shape>{Triangle(0.05f, 0, 0.95f, 0, 0.5f, 1, c)}; }}},
-        {"tri_tail", {1.6f, 0.7f, kTri, [](Rgb c) { return std::vector<Shape>{Triangle(1, 0.1f, 1, 0.9f, 0, 0.45f, c)}; }}},
-        {"tri_leg", {0.6f, 1.0f, Hex(0x79AD40), [](Rgb c) {
-             return std::vector<Shape>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
+        {"tri_horn", {0.3f, 0.8f, kHorn, [](Rgba c) { return std::vector<Piece>{Triangle(0.05f, 0, 0.95f, 0, 0.5f, 1, c)}; }}},
+        {"tri_tail", {1.6f, 0.7f, kTri, [](Rgba c) { return std::vector<Piece>{Triangle(1, 0.1f, 1, 0.9f, 0, 0.45f, c)}; }}},
+        {"tri_leg", {0.6f, 1.0f, tools::Hex(0x79AD40), [](Rgba c) {
+             return std::vector<Piece>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
          }}},
-        {"steggy_body", {3.6f, 1.8f, kSteggy, [](Rgb c) {
-             return std::vector<Shape>{Ellipse(0.5f, 0.5f, 0.48f, 0.45f, c), Ellipse(0.5f, 0.3f, 0.34f, 0.16f, Shade(c, 1.12f), false)};
+        {"steggy_body", {3.6f, 1.8f, kSteggy, [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.5f, 0.48f, 0.45f, c), Ellipse(0.5f, 0.3f, 0.34f, 0.16f, Shade(c, 1.12f), false)};
          }}},
-        {"steggy_plates", {2.6f, 1.0f, Hex(0xC0392B), [](Rgb c) {
-             std::vector<Shape> s;
+        {"steggy_plates", {2.6f, 1.0f, tools::Hex(0xC0392B), [](Rgba c) {
+             std::vector<Piece> s;
              for (int i = 0; i < 5; ++i) {
                  const float x = 0.1f + i * 0.2f, h = i == 2 ? 1.0f : (i == 1 || i == 3 ? 0.85f : 0.65f);
                  s.push_back(Triangle(x - 0.09f, 0, x + 0.09f, 0, x, h, c));
              }
              return s;
          }}},
-        {"steggy_head", {1.0f, 0.8f, kSteggy, [](Rgb c) { return Mirrored(Head(c, false)); }}},
-        {"steggy_tail", {1.8f, 0.5f, kSteggy, [](Rgb c) {
+        {"steggy_head", {1.0f, 0.8f, kSteggy, [](Rgba c) { return Mirrored(Head(c, false)); }}},
+        {"steggy_tail", {1.8f, 0.5f, kSteggy, [](Rgba c) {
              return Mirrored({Triangle(1, 0.05f, 1, 0.95f, 0, 0.5f, c), Triangle(0.05f, 0.5f, 0.25f, 0.5f, 0.1f, 1, kHorn),
                               Triangle(0.15f, 0.5f, 0.35f, 0.5f, 0.25f, 1, kHorn)});
          }}},
-        {"steggy_leg", {0.6f, 1.0f, Hex(0xCF8540), [](Rgb c) {
-             return std::vector<Shape>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
+        {"steggy_leg", {0.6f, 1.0f, tools::Hex(0xCF8540), [](Rgba c) {
+             return std::vector<Piece>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
          }}},
     };
     return parts;
@@ -378,15 +326,7 @@ std::vector<Picture> Pictures() {
 // ---------------------------------------------------------------------------------------------
 // Files.
 
-bool WriteFile(const fs::path& path, const std::string& bytes) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-    return static_cast<bool>(out);
-}
-
-bool WriteJson(const fs::path& path, const Json& json) { return WriteFile(path, json.dump(2) + "\n"); }
+bool WriteJson(const fs::path& path, const Json& json) { return tools::WriteFile(path, json.dump(2) + "\n"); }
 
 Json Skeleton(const Picture& picture) {
     Json bones = Json::array();
@@ -463,19 +403,19 @@ Json Template(const Picture& picture) {
 bool WritePart(const fs::path& path, const PartDrawing& drawing) {
     const int width = static_cast<int>(std::lround(drawing.width * kPixelsPerUnit));
     const int height = static_cast<int>(std::lround(drawing.height * kPixelsPerUnit));
-    return WriteFile(path, Draw(width, height, drawing.shapes(drawing.colour)).EncodeToPNG());
+    return Draw(width, height, drawing.shapes(drawing.colour)).SavePng(path);
 }
 
 // Tri in the valley, for the selection button and the loading screen.
-std::vector<Shape> Portrait(bool headOnly) {
-    std::vector<Shape> s;
+std::vector<Piece> Portrait(bool headOnly) {
+    std::vector<Piece> s;
     if (!headOnly) {
-        s = {Box(0, 0, 1, 1, 0, Hex(0x9FD8F5), false), Box(0, 0, 1, 0.3f, 0, Hex(0x5FA84C), false),
-             Ellipse(0.85f, 0.82f, 0.08f, 0.1f, Hex(0xFFD447)), Ellipse(0.45f, 0.42f, 0.3f, 0.2f, kTri),
-             Box(0.25f, 0.15f, 0.32f, 0.32f, 0.02f, Hex(0x79AD40)), Box(0.55f, 0.15f, 0.62f, 0.32f, 0.02f, Hex(0x79AD40))};
+        s = {Box(0, 0, 1, 1, 0, tools::Hex(0x9FD8F5), false), Box(0, 0, 1, 0.3f, 0, tools::Hex(0x5FA84C), false),
+             Ellipse(0.85f, 0.82f, 0.08f, 0.1f, tools::Hex(0xFFD447)), Ellipse(0.45f, 0.42f, 0.3f, 0.2f, kTri),
+             Box(0.25f, 0.15f, 0.32f, 0.32f, 0.02f, tools::Hex(0x79AD40)), Box(0.55f, 0.15f, 0.62f, 0.32f, 0.02f, tools::Hex(0x79AD40))};
     }
     const float cx = headOnly ? 0.45f : 0.75f, cy = headOnly ? 0.45f : 0.52f, k = headOnly ? 1.0f : 0.35f;
-    s.push_back(Ellipse(cx - 0.12f * k, cy + 0.12f * k, 0.3f * k, 0.34f * k, Hex(0x6FA83A)));
+    s.push_back(Ellipse(cx - 0.12f * k, cy + 0.12f * k, 0.3f * k, 0.34f * k, tools::Hex(0x6FA83A)));
     s.push_back(Ellipse(cx + 0.05f * k, cy, 0.3f * k, 0.24f * k, kTri));
     s.push_back(Ellipse(cx + 0.08f * k, cy + 0.08f * k, 0.06f * k, 0.06f * k, kWhite));
     s.push_back(Ellipse(cx + 0.09f * k, cy + 0.08f * k, 0.03f * k, 0.035f * k, kEye, false));
@@ -509,8 +449,8 @@ int main(int argc, char** argv) {
     ok = WriteJson(out / "StorySceneData/skeleton-outline.material.json",
                    {{"name", "skeleton-outline"}, {"shader", "Unlit/Transparent"}, {"colors", {{"_Color", {1, 1, 1, 0}}}}}) &&
          ok;
-    ok = WriteFile(out / "StoryUIElements/story-thumb-ds01.png", Draw(480, 360, Portrait(false)).EncodeToPNG()) && ok;
-    ok = WriteFile(out / "StoryLoadData/ds01_icon.png", Draw(600, 600, Portrait(true)).EncodeToPNG()) && ok;
+    ok = Draw(480, 360, Portrait(false)).SavePng(out / "StoryUIElements/story-thumb-ds01.png") && ok;
+    ok = Draw(600, 600, Portrait(true)).SavePng(out / "StoryLoadData/ds01_icon.png") && ok;
     if (!ok) {
         std::fprintf(stderr, "make_story_pictures: could not write under %s\n", out.c_str());
         return 1;
