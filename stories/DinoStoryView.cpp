@@ -905,11 +905,14 @@ engine::Routine DinoStoryView::ShowLoadingPanel(bool a_bShow, std::optional<Stor
     if (engine::Image* background = storyLoadingStaticBGImage.Get()) background->SetRaycastTarget(false);
 }
 
+bool DinoStoryView::LoadingScreenUp() const {
+    const engine::CanvasGroup* group = storyLoadingCanvas.Get();
+    return group != nullptr && group->GetGameObject()->ActiveSelf();
+}
+
 void DinoStoryView::FadeOutLoading() {
     // The loading screen still up: also when a scene set-up cut its opening short.
-    engine::CanvasGroup* group = storyLoadingCanvas.Get();
-    if (group == nullptr || !group->GetGameObject()->ActiveSelf()) return;
-    StartCoroutine(FadeOutLoadingRoutine());
+    if (LoadingScreenUp()) StartCoroutine(FadeOutLoadingRoutine());
 }
 
 engine::Routine DinoStoryView::FadeOutLoadingRoutine() {
@@ -954,6 +957,8 @@ void DinoStoryView::OnStoryOver(bool a_bIsCompleted) {
 engine::Routine DinoStoryView::LoadNextStory(bool a_bIsCompleted, bool a_bHasNextStory) {
     if (!a_bIsCompleted) {
         ShowStorySelectionUI();
+        // A story can end while its loading screen is still up; it must not stay there blocking taps.
+        if (LoadingScreenUp()) co_await ShowLoadingPanel(false, std::nullopt);
     } else {
         co_await ShowLoadingPanel(true, std::nullopt);
         if (a_bHasNextStory) {

@@ -143,6 +143,7 @@ public:
     engine::Routine ShowLoadingPanel(bool a_bShow, std::optional<StoryLoadData> a_entry);
     engine::Routine StartLoadingStory(StoryLoadData a_entry);
     void FadeOutLoading();
+    bool LoadingScreenUp() const;
     engine::Routine ChangeScale(engine::Ref<engine::Transform> a_refTransform, engine::Vector3 a_vStart,
                                 engine::Vector3 a_vEnd, float a_fDuration);
     void SetLoadingPanel(bool a_bBlockRaycast, bool a_bShow);

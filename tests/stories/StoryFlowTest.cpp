@@ -4,6 +4,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "core/LanguageManager.h"
+#include "stories/DinoAdventureConstants.h"
 #include "stories/DinoStoryStatsData.h"
 #include "stories/PopupView.h"
 #include "stories/PopupsUIView.h"
@@ -141,8 +143,12 @@ TEST_F(StoryFlowTest, ACompletedStoryWithANextOneCountsDownTenToOneAndStartsIt) 
     EXPECT_EQ(storiesState->StoryModeAnalytics.TimeTakenPerStory.size(), 1u);
     engine::Text* message = Popups()->activePopupView.Get()->messageText.Get();
     EXPECT_EQ(message->GetText(), "The next story starts in 10!");
-    StepSeconds(1.02);
+    // The popup speaks its announcement; the count waits for it, then speaks every number.
+    const auto announcement = LanguageManager::GetVOAudioClip(DinoAdventureConstants::DinoStoryNext, "", true);
+    ASSERT_NE(announcement, nullptr);
+    StepSeconds(announcement->Length() + 1.02);
     EXPECT_EQ(message->GetText(), "The next story starts in 9!");
+    EXPECT_TRUE(HasTranscript("audio play aud_ds_pop_storynext9 volume 1 loop 0"));
     StepSeconds(8);
     EXPECT_EQ(message->GetText(), "The next story starts in 1!");
     ASSERT_TRUE(StepUntil([this] { return storiesState->StoryModeAnalytics.ListOfStoryIDsStarted.size() == 2; }, 200));
@@ -178,6 +184,25 @@ TEST_F(StoryFlowTest, TheLastStoryEndsWithoutCountdownBackOnTheSelection) {
     ASSERT_TRUE(StepUntil([this] { return !LoadingGroup()->GetGameObject()->ActiveSelf(); }, 400));
     EXPECT_EQ(Picture(), nullptr);
     EXPECT_EQ(View()->currSceneActionData, nullptr);
+}
+
+TEST_F(StoryFlowTest, AStoryThatEndsBehindItsLoadingScreenOpensItAgain) {
+    // Its first scenes have no pictures and lead back to each other: it ends before it can show.
+    StoryLoadData entry = Entry(5, 1, "test_title");
+    auto a = Scene(1, {Action(1, SceneAction::AUTO, 2)}, "no_such_picture");
+    auto b = Scene(2, {Action(1, SceneAction::AUTO, 2)}, "no_such_picture");
+    a->NextSceneData = b;
+    b->NextSceneData = a;
+    entry.firstSceneActionData = a;
+    Manager()->storyLoadDatas = {entry};
+    View()->OnStorySelected(entry);
+    ASSERT_TRUE(StepUntil([this] { return HasLog(LogLevel::Warning, "WWWWWWWWWW :: [DinoStoryView/Play] : The scenes "
+                                                                    "without pictures loop, the story ends here"); },
+                          1000));
+    ASSERT_TRUE(StepUntil([this] { return !LoadingGroup()->GetGameObject()->ActiveSelf(); }, 400));
+    EXPECT_FALSE(View()->isLoadingActive);
+    EXPECT_FALSE(View()->storyLoadingStaticBGImage.Get()->RaycastTarget()) << "the selection screen takes taps again";
+    EXPECT_TRUE(View()->storySelectionUIView.IsAlive());
 }
 
 TEST_F(StoryFlowTest, PauseAndExitPopupsHoldTheStoryAndAnExitRecordsNoCompletion) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Zentor::Dino;
@@ -90,10 +91,18 @@ TEST_F(StoryPlayerTest, PressingNextEarlyLeavesTheNextActionItsOwnSoundAndSubtit
     PlayStory(Scene(1, {looping, Action(2, SceneAction::NEXT, 3, "wave", "", "vo_two")}));
     StepFrames(2);
     ASSERT_TRUE(PressButton("NextButton"));
-    // The first action's routine is still in its delay; it must neither speak nor write.
-    StepSeconds(3);
+    // The first action's routine is still in its delay; it must neither speak, nor write, nor hide.
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 360; ++frame) {
+        StepFrames(1);
+        shown.push_back(Subtitle());
+    }
     EXPECT_FALSE(HasTranscript("audio play vo_five volume 1 loop 0"));
     EXPECT_TRUE(HasTranscript("audio play vo_two volume 1 loop 0"));
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(),
+                             [](const std::string& s) { return s.find("one") != std::string::npos; }));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "<color=#FFFFFFFF></color><color=#EA3461FF>first</color> "), shown.end());
+    EXPECT_NE(shown[150], "<hidden>") << "1.25 s on, past the first action's delay, the second's subtitle still shows";
 }
 
 TEST_F(StoryPlayerTest, TheLastActionEndsTheSceneAndTheSceneChainEndsTheStory) {
