@@ -259,7 +259,7 @@ void RoundButton(PictureCanvas& pic, Rgba colour, Rgba sign, std::string_view na
         pic.Fill(Subtract(ring, Polygon({s, s + Point{k, k * 0.2f}, s + Point{k, k}})), sign);
         pic.Fill(Polygon({s + Point{k * 0.3f, k * 0.55f}, s + Point{k * 0.85f, k * 0.75f}, s + Point{k * 0.65f, k * 0.15f}}), sign);
     } else if (Has(name, "confirm")) Tick(pic, s, k, sign);
-    else if (Has(name, "capture")) {  // a camera
+    else if (Has(name, "capture") || Has(name, "screenshot")) {  // a camera
         pic.Outlined(RoundRect(s + Point{0, -k * 0.1f}, k * 0.75f, k * 0.5f, k * 0.15f), kSun, kInk, ink * 0.6f);
         pic.Outlined(RoundRect(s + Point{-k * 0.25f, k * 0.45f}, k * 0.2f, k * 0.1f, k * 0.05f), kSun, kInk, ink * 0.6f);
         pic.Outlined(Circle(s + Point{0, -k * 0.1f}, k * 0.3f), kSea, kInk, ink * 0.6f);
@@ -674,6 +674,30 @@ void Illustration(PictureCanvas& pic, std::string_view name) {
         else if (Has(name, "stories")) pic.Outlined(RoundRect(c + Point{-s * 0.25f, 0}, s * 0.38f, s * 0.3f, s * 0.05f), kPlum, kInk, ink);
         else Globe(pic, c + Point{-s * 0.25f, 0}, s * 0.35f, ink);
         Padlock(pic, c + Point{s * 0.4f, -s * 0.05f}, s * 0.3f, kSun, ink);
+    } else if (Has(name, "ar-start") || Has(name, "too-close")) {  // a dinosaur on the floor with room around it, or a child too near
+        const bool near = Has(name, "too-close");
+        pic.Fill(Ellipse(c + Point{0, -s * 0.3f}, s * 0.7f, s * 0.14f), Hex(0xDDB892));
+        if (!near) pic.Fill(Outline(Ellipse(c + Point{0, -s * 0.3f}, s * 0.55f, s * 0.1f), ink * 0.6f), kTeal);
+        LittleDino(pic, Dino::Rex, c + Point{near ? -s * 0.25f : 0, s * 0.05f}, s * 0.38f, kGrass, ink);
+        if (near) {  // a child right at its nose, stepping back
+            const Point kid = c + Point{s * 0.28f, -s * 0.08f};
+            pic.Outlined(RoundRect(kid, s * 0.07f, s * 0.14f, s * 0.06f), kSea, kInk, ink);
+            pic.Outlined(Circle(kid + Point{0, s * 0.22f}, s * 0.08f), Hex(0xF6BD93), kInk, ink);
+            Arrow(pic, c + Point{s * 0.55f, s * 0.25f}, s * 0.16f, 1, kRed);
+        } else {
+            for (float side : {-1.0f, 1.0f}) Arrow(pic, c + Point{side * s * 0.62f, -s * 0.3f}, s * 0.12f, side, kTeal);
+        }
+    } else if (Has(name, "scan-help")) {  // a phone held over the floor, finding it
+        pic.Fill(Polygon({c + Point{-s * 0.7f, -s * 0.45f}, c + Point{s * 0.7f, -s * 0.45f}, c + Point{s * 0.45f, -s * 0.1f}, c + Point{-s * 0.45f, -s * 0.1f}}),
+                 Hex(0xDDB892));
+        for (int i = 0; i < 5; ++i) {
+            const float t = static_cast<float>(i) / 4 - 0.5f;
+            pic.Fill(Circle(c + Point{t * s * 1.0f, -s * 0.28f}, ink * 0.6f), kWhite);
+        }
+        pic.Outlined(RoundRect(c + Point{0, s * 0.22f}, s * 0.16f, s * 0.26f, s * 0.05f), Hex(0x3D405B), kInk, ink);
+        pic.Fill(RoundRect(c + Point{0, s * 0.22f}, s * 0.12f, s * 0.21f, s * 0.03f), kSky);
+        pic.Fill(Subtract(Outline(Circle(c + Point{s * 0.32f, s * 0.3f}, s * 0.12f), ink * 0.6f), Polygon({c + Point{s * 0.32f, s * 0.3f}, c + Point{-s, s}, c + Point{-s, -s}})),
+                 kInk);
     } else if (Has(name, "reset-catalogue")) {  // the catalogue's book being emptied
         pic.Outlined(RoundRect(c + Point{-s * 0.2f, 0}, s * 0.3f, s * 0.4f, s * 0.05f), kTeal, kInk, ink);
         LittleDino(pic, Dino::Plates, c + Point{-s * 0.2f, 0}, s * 0.2f, kGrass, ink * 0.7f);
@@ -710,6 +734,80 @@ bool StoryPicture(PictureCanvas& pic, const std::string& name) {
     return true;
 }
 
+// A room AR screen's picture, by its name; false for those the general kinds draw.
+bool RoomArPicture(PictureCanvas& pic, const std::string& name) {
+    const Point c = Middle(pic);
+    const float s = Side(pic);
+    const float ink = Ink(pic);
+    const float w = pic.W();
+    const float h = pic.H();
+    if (name == "dino-arkit-feed-btn") {  // a leaf and a drumstick: what do I eat?
+        const Shape leaf = [=](Point p) {
+            const Point o = c + Point{-s * 0.16f, s * 0.05f};
+            return std::max(Length(p - (o + Point{-s * 0.12f, -s * 0.12f})) - s * 0.3f, Length(p - (o + Point{s * 0.12f, s * 0.12f})) - s * 0.3f);
+        };
+        pic.Outlined(leaf, kGrass, kInk, ink);
+        pic.Outlined(Union({Capsule(c + Point{s * 0.1f, -s * 0.12f}, c + Point{s * 0.3f, -s * 0.34f}, s * 0.05f), Circle(c + Point{s * 0.34f, -s * 0.3f}, s * 0.06f),
+                            Circle(c + Point{s * 0.3f, -s * 0.38f}, s * 0.06f)}),
+                     kCream, kInk, ink * 0.8f);
+        pic.Outlined(Ellipse(c + Point{s * 0.05f, -s * 0.05f}, s * 0.2f, s * 0.16f), kRed, kInk, ink);
+    } else if (name == "dino-arkit-length-btn" || name == "dino-arkit-height-btn") {  // how long, how tall: a dinosaur and a measure
+        const bool length = Has(name, "length");
+        LittleDino(pic, Dino::Rex, c + (length ? Point{0, s * 0.12f} : Point{s * 0.1f, 0}), s * 0.3f, kGrass, ink * 0.6f);
+        const Point a = c + (length ? Point{-s * 0.38f, -s * 0.3f} : Point{-s * 0.32f, -s * 0.36f});
+        const Point b = c + (length ? Point{s * 0.38f, -s * 0.3f} : Point{-s * 0.32f, s * 0.36f});
+        const Point across = length ? Point{0, s * 0.08f} : Point{s * 0.08f, 0};
+        const Point along = (b - a) * (0.12f / Length(b - a) * s);
+        pic.Fill(Union({Capsule(a, b, ink * 0.6f), Capsule(a, a + along + across, ink * 0.6f), Capsule(a, a + along - across, ink * 0.6f),
+                        Capsule(b, b - along + across, ink * 0.6f), Capsule(b, b - along - across, ink * 0.6f)}),
+                 kRed);
+    } else if (name == "dino-arkit-walk-btn") {  // footprints
+        for (int i = 0; i < 2; ++i) {
+            const Point foot = c + (i == 0 ? Point{-s * 0.16f, -s * 0.18f} : Point{s * 0.16f, s * 0.14f});
+            pic.Outlined(Ellipse(foot, s * 0.1f, s * 0.13f), kBrown, kInk, ink * 0.7f);
+            for (int toe = -1; toe <= 1; ++toe) {
+                pic.Outlined(Ellipse(foot + Point{static_cast<float>(toe) * s * 0.09f, s * 0.17f - std::fabs(static_cast<float>(toe)) * s * 0.03f}, s * 0.035f,
+                                     s * 0.06f),
+                             kBrown, kInk, ink * 0.5f);
+            }
+        }
+    } else if (name == "dino-arkit-compare-btn") {  // a big dinosaur beside a small one
+        LittleDino(pic, Dino::Rex, c + Point{-s * 0.1f, s * 0.05f}, s * 0.36f, kGrass, ink * 0.6f);
+        LittleDino(pic, Dino::Rex, c + Point{s * 0.3f, -s * 0.2f}, s * 0.14f, kOrange, ink * 0.4f);
+    } else if (name == "ar-tab-selected") {
+        pic.Fill(Outline(Circle(c, s * 0.45f), ink * 1.2f), kSun);
+        pic.Fill(Outline(Circle(c, s * 0.45f + ink * 1.2f), ink * 0.4f), kOrange);
+    } else if (name == "ar-tab-strip-bg" || name == "ar-size-label-bg") {  // tinted by their screens
+        pic.Fill(RoundRect(c + Point{0, -ink * 0.5f}, w / 2 - ink, h / 2 - ink * 1.5f, s * 0.45f), kShadow);
+        pic.Outlined(RoundRect(c + Point{0, ink * 0.5f}, w / 2 - ink, h / 2 - ink * 1.5f, s * 0.45f), kWhite, Hex(0xADB5BD), ink * 0.5f);
+    } else if (name == "ar-sidebar-bg") {  // a drawer along the right edge
+        pic.Fill(RoundRect({w / 2 + s * 0.1f, h / 2}, w / 2 + s * 0.1f, h / 2, s * 0.1f), kWhite);
+    } else if (name == "ar-dino-select-bg") RoundButton(pic, kWhite, kInk, name);
+    else if (name == "ar-dino-select-shadow") pic.Fill(Circle(c + Point{0, -s * 0.03f}, s * 0.48f), Hex(0x000000, 0.25f));
+    else if (name == "ar-dino-select-inner") pic.Fill(Circle(c, s * 0.48f), Hex(0xE0F4FF));
+    else if (name == "ar-dino-select-icon") LittleDino(pic, Dino::Rex, c + Point{-s * 0.04f, s * 0.06f}, s * 0.42f, kGrass, ink * 0.6f);
+    else if (name == "ar-gaze-ring") {
+        pic.Fill(Outline(Circle(c, s * 0.42f), ink * 0.9f), kWhite);
+        pic.Fill(Outline(Circle(c, s * 0.42f + ink * 0.9f), ink * 0.3f), kInk);
+    } else if (name == "ar-gaze-fill") pic.Fill(Circle(c, s * 0.4f), Hex(0x2A9D8F, 0.6f));
+    else if (name == "ar-slider-handle") {  // a knob to drag
+        pic.Fill(Circle(c + Point{0, -ink * 0.6f}, s * 0.44f), kShadow);
+        pic.Outlined(Circle(c, s * 0.42f), kWhite, kInk, ink);
+        pic.Outlined(Circle(c, s * 0.2f), kTeal, kInk, ink * 0.6f);
+    } else if (name == "ar-length-track") Panel(pic, kWhite, 0.5f);
+    else if (name == "ar-length-fill") Pill(pic, kGrass);
+    else if (name == "ar-logo") {  // the app's badge on a photo: the globe and a dinosaur
+        pic.Fill(RoundRect(c + Point{0, -ink * 0.8f}, w / 2 - ink, h / 2 - ink * 1.5f, h * 0.3f), kShadow);
+        pic.Outlined(RoundRect(c + Point{0, ink * 0.4f}, w / 2 - ink, h / 2 - ink * 1.5f, h * 0.3f), kCream, kInk, ink * 0.6f);
+        Globe(pic, {w * 0.3f, h * 0.52f}, h * 0.32f, ink * 0.5f);
+        LittleDino(pic, Dino::Rex, {w * 0.66f, h * 0.56f}, h * 0.4f, kGrass, ink * 0.5f);
+    } else if (name == "ar-compare-banner") Ribbon(pic, kTeal);
+    else if (name == "ar-compare-popup" || name == "ar-page-bg") Panel(pic, kCream);
+    else if (name == "ar-flash") pic.Fill([](Point) { return -1.0f; }, kWhite);
+    else return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- choosing by name
 
 bool Draw(PictureCanvas& pic, const std::string& name) {
@@ -717,6 +815,7 @@ bool Draw(PictureCanvas& pic, const std::string& name) {
     const float s = Side(pic);
     const float ink = Ink(pic);
     const bool tiny = pic.Width() <= 64 && pic.Height() <= 64;
+    if (RoomArPicture(pic, name)) return true;
     if ((Has(name, "-bg") && tiny) || name == "popup-dim") {  // tinted by its screen
         pic.Fill([](Point) { return -1.0f; }, kWhite);
     } else if (name == "holiday-garland") HolidayGarland(pic);
