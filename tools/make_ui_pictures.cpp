@@ -808,6 +808,46 @@ bool RoomArPicture(PictureCanvas& pic, const std::string& name) {
     return true;
 }
 
+// The story's clock overlay: a clock face opening on the dinosaur's time period.
+bool TimePeriodPicture(PictureCanvas& pic, const std::string& name) {
+    const bool triassic = name == "Triassic";
+    const bool jurassic = name == "Jurassic";
+    const bool cretaceous = name == "Cretaceous";
+    if (!triassic && !jurassic && !cretaceous && name != "None") return false;
+    const Point c = Middle(pic);
+    const float s = Side(pic);
+    const float ink = Ink(pic) * 0.5f;
+    const float r = s * 0.46f;
+    const Shape face = Circle(c, r);
+    auto inside = [&](const Shape& shape, Rgba colour) { pic.Fill([=](Point p) { return std::max(shape(p), face(p)); }, colour); };
+    pic.Fill(face, triassic ? Hex(0xFFD8A8) : jurassic ? Hex(0xB7E4F7) : cretaceous ? Hex(0xFFC6A5) : kCream);
+    if (triassic) {  // a dry land of dunes
+        inside(Circle(c + Point{-r * 0.4f, -r * 1.3f}, r * 1.0f), Hex(0xE9A56B));
+        inside(Circle(c + Point{r * 0.6f, -r * 1.4f}, r * 1.05f), Hex(0xD68C45));
+    } else if (jurassic) {  // a green forest
+        inside(Ellipse(c + Point{0, -r * 0.8f}, r * 1.2f, r * 0.5f), kGrass);
+        for (float x : {-0.5f, 0.1f, 0.55f}) {
+            inside(Capsule(c + Point{r * x, -r * 0.5f}, c + Point{r * x, r * 0.05f}, r * 0.05f), kBrown);
+            inside(Circle(c + Point{r * x, r * 0.15f}, r * 0.22f), kLeaf);
+        }
+    } else if (cretaceous) {  // a smoking volcano
+        inside(Polygon({c + Point{-r * 0.7f, -r}, c + Point{-r * 0.15f, r * 0.2f}, c + Point{r * 0.15f, r * 0.2f}, c + Point{r * 0.7f, -r}}), Hex(0x6D597A));
+        inside(Polygon({c + Point{-r * 0.15f, r * 0.2f}, c + Point{r * 0.15f, r * 0.2f}, c + Point{r * 0.05f, -r * 0.1f}, c + Point{-r * 0.08f, -r * 0.05f}}), kRed);
+        Cloud(pic, c + Point{r * 0.1f, r * 0.5f}, r * 0.35f, Hex(0xFFFFFF, 0.8f));
+        inside(Ellipse(c + Point{0, -r * 0.95f}, r * 1.2f, r * 0.25f), kGrass);
+    }
+    for (int i = 0; i < 12; ++i) {
+        const float a = static_cast<float>(i) * kPi / 6;
+        const Point dir{std::cos(a), std::sin(a)};
+        pic.Fill(Capsule(c + dir * (r * 0.86f), c + dir * (r * 0.94f), ink * (i % 3 == 0 ? 1.2f : 0.7f)), kInk);
+    }
+    pic.Fill(Capsule(c, c + Point{0, r * 0.55f}, ink * 1.4f), kInk);
+    pic.Fill(Capsule(c, c + Point{r * 0.38f, 0}, ink * 1.4f), kInk);
+    pic.Fill(Circle(c, ink * 2.2f), kInk);
+    pic.Fill(Outline(face, ink * 2), kInk);
+    return true;
+}
+
 // ---------------------------------------------------------------- choosing by name
 
 bool Draw(PictureCanvas& pic, const std::string& name) {
@@ -815,7 +855,7 @@ bool Draw(PictureCanvas& pic, const std::string& name) {
     const float s = Side(pic);
     const float ink = Ink(pic);
     const bool tiny = pic.Width() <= 64 && pic.Height() <= 64;
-    if (RoomArPicture(pic, name)) return true;
+    if (RoomArPicture(pic, name) || TimePeriodPicture(pic, name)) return true;
     if ((Has(name, "-bg") && tiny) || name == "popup-dim") {  // tinted by its screen
         pic.Fill([](Point) { return -1.0f; }, kWhite);
     } else if (name == "holiday-garland") HolidayGarland(pic);

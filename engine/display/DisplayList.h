@@ -74,11 +74,13 @@ struct DisplayItem {
 // horizontally or vertically covers its filled part; one keeping its sprite's aspect, the
 // part of its rect that aspect fills). Colours carry the material's main colour and, for UI,
 // the alpha of the canvas groups above.
+//
 // A UI skeleton shows as one item a part: each slot's current region attachment, in slot
-// order, is the picture "<the skeleton's folder>/Parts/<attachment>" (centred on its bone, at
-// pixels per unit, turned and scaled with it). The setup pose's parts are fitted into the rect
-// (aspect kept, centred) and the current pose is drawn with that same fit, so the motion shows.
-// Without parts, or with a part's picture missing, it is one item naming the skeleton.
+// order, is the picture "<the skeleton's folder>/Parts/<attachment>", its pivot on the slot's
+// bone, its size in pixels over pixels per unit, turned and scaled with the bone, as a world
+// sprite on a bone lies. The setup pose's parts are fitted into the rect (aspect kept,
+// centred) and the current pose is drawn with that same fit, so the motion shows. Without
+// parts, or with a part's picture missing, it is one item naming the skeleton.
 class DisplayList {
 public:
     static std::vector<DisplayItem> Build();
