@@ -6,6 +6,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/Resources.h"
+#include "engine/text/AsciiText.h"
+
+#include <algorithm>
 
 namespace Zentor::Dino {
 
@@ -17,7 +20,10 @@ void DinoToFindUI::Describe(engine::TypeBuilder<DinoToFindUI>& type) {
 
 void DinoToFindUI::Init(const std::string& a_strDinoKey, const std::string& /*title*/) {
     if (engine::Image* image = m_refDinoImageHolder.Get()) {
-        image->SetSprite(engine::Resources::Load<engine::Sprite>(a_strDinoKey));
+        // The dinosaur's picture goes by its lower-case name, as the catalogue loads it.
+        std::string picture = a_strDinoKey;
+        std::transform(picture.begin(), picture.end(), picture.begin(), engine::AsciiLower);
+        image->SetSprite(engine::Resources::Load<engine::Sprite>(picture));
     }
     engine::Text* debugText = m_refDebugMarkerText.Get();
     engine::Text* nameText = m_refDinoNameText.Get();

@@ -11,6 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -81,6 +83,48 @@ void SetSpriteTexture(const Sprite& sprite, DisplayItem& item) {
     item.uvRect = r.width > 0 && r.height > 0 ? Rect(r.x / w, r.y / h, r.width / w, r.height / h) : Rect(0, 0, 1, 1);
 }
 
+// The lower left, lower right and upper left corners of a sprite in its own space: pixels over
+// pixels per unit, the pivot at the origin.
+std::array<Vector2, 3> SpriteCorners(const Sprite& sprite, Vector2 pivot) {
+    const float ppu = sprite.PixelsPerUnit() > 0 ? sprite.PixelsPerUnit() : 100.0f;
+    const Vector2 size = sprite.Size() / ppu;
+    const Vector2 low{-pivot.x * size.x, -pivot.y * size.y};
+    return {low, low + Vector2(size.x, 0), low + Vector2(0, size.y)};
+}
+
+// Where a sprite lies on the screen, given where points of its own space land: one layout for
+// the world's sprite renderers and the UI skeletons' parts.
+template <class ToScreen>
+DisplayQuad QuadOf(const Sprite& sprite, Vector2 pivot, ToScreen toScreen) {
+    const std::array<Vector2, 3> c = SpriteCorners(sprite, pivot);
+    const Vector2 origin = toScreen(c[0]);
+    return {origin, toScreen(c[1]) - origin, toScreen(c[2]) - origin};
+}
+
+Rect BoxOf(const DisplayQuad& q) {
+    const Vector2 far = q.origin + q.across + q.up;
+    const Vector2 lo = Vector2::Min(Vector2::Min(q.origin, far), Vector2::Min(q.origin + q.across, q.origin + q.up));
+    const Vector2 hi = Vector2::Max(Vector2::Max(q.origin, far), Vector2::Max(q.origin + q.across, q.origin + q.up));
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+// A sprite renderer's picture as its transform lays it; none when a corner is behind the camera.
+std::optional<DisplayQuad> RendererQuad(const Camera& camera, const SpriteRenderer& renderer) {
+    const Sprite& sprite = *renderer.GetSprite();
+    Vector2 pivot = sprite.Pivot();
+    if (renderer.FlipX()) pivot.x = 1 - pivot.x;
+    if (renderer.FlipY()) pivot.y = 1 - pivot.y;
+    const Transform& t = *renderer.GetGameObject()->GetTransform();
+    bool seen = true;
+    const DisplayQuad quad = QuadOf(sprite, pivot, [&](Vector2 p) {
+        const Vector3 s = camera.WorldToScreenPoint(t.TransformPoint(Vector3(p)));
+        seen = seen && s.z >= camera.NearClipPlane();
+        return Vector2(s.x, s.y);
+    });
+    if (!seen) return std::nullopt;
+    return quad;
+}
+
 // A UV rect read right to left or top to bottom.
 Rect Flipped(const Rect& uv, bool x, bool y) {
     return Rect(x ? uv.XMax() : uv.x, y ? uv.YMax() : uv.y, x ? -uv.width : uv.width, y ? -uv.height : uv.height);
@@ -116,6 +160,7 @@ void AddRenderers(std::vector<DisplayItem>& items) {
                 d.item.textureName = picture.Name();
                 SetSpriteTexture(picture, d.item);
                 d.item.uvRect = Flipped(d.item.uvRect, sprite->FlipX(), sprite->FlipY());
+                d.item.quad = RendererQuad(*camera, *sprite);
             }
             d.sortingLayer = r->SortingLayerId();
             d.sortingOrder = r->SortingOrder();
@@ -211,6 +256,71 @@ DisplayText TextOf(const Text& text, const RectTransform& rect) {
     return t;
 }
 
+// A region attachment's picture on its bone.
+struct Part {
+    std::shared_ptr<Sprite> picture;
+    const skeletal::Bone* bone = nullptr;
+};
+
+// The skeleton's parts in slot order; false when a part's picture is missing.
+bool PartsOf(const skeletal::Skeleton& skeleton, const std::string& folder, std::vector<Part>& parts) {
+    for (const skeletal::Slot& slot : skeleton.Slots()) {
+        const skeletal::AttachmentData* attachment = skeleton.CurrentAttachment(slot);
+        if (attachment == nullptr || attachment->type != skeletal::AttachmentType::Region) continue;
+        std::shared_ptr<Sprite> picture = Resources::Load<Sprite>(folder + "Parts/" + attachment->name);
+        if (picture == nullptr || picture->Texture() == nullptr || picture->Texture()->IsEmpty()) return false;
+        parts.push_back({std::move(picture), &slot.GetBone()});
+    }
+    return true;
+}
+
+// The box the parts span in skeleton space.
+Rect SpanOf(const std::vector<Part>& parts) {
+    Rect box;
+    bool any = false;
+    for (const Part& part : parts) {
+        const Rect r = BoxOf(QuadOf(*part.picture, part.picture->Pivot(), [&](Vector2 p) { return part.bone->LocalToWorld(p); }));
+        box = any ? Rect::MinMaxRect(std::min(box.XMin(), r.XMin()), std::min(box.YMin(), r.YMin()),
+                                     std::max(box.XMax(), r.XMax()), std::max(box.YMax(), r.YMax()))
+                  : r;
+        any = true;
+    }
+    return box;
+}
+
+// A UI skeleton's parts posed as its bones are now, the setup pose fitted into the rect; false
+// (the skeleton stays one panel) when it has no parts or a part's picture is missing.
+bool AddSkeletonParts(const skeletal::SkeletonGraphic& graphic, const DisplayItem& whole, std::vector<DisplayItem>& items) {
+    const skeletal::Skeleton* live = graphic.Skeleton();
+    if (live == nullptr || graphic.GetSkeletonDataAsset() == nullptr) return false;
+    const std::string& path = graphic.GetSkeletonDataAsset()->Path();
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    skeletal::Skeleton setup(live->DataPtr());
+    if (live->Skin() != nullptr) setup.SetSkin(live->Skin()->name);
+    setup.SetScale(live->ScaleX(), live->ScaleY());
+    setup.UpdateWorldTransform();
+    std::vector<Part> setupParts;
+    std::vector<Part> parts;
+    if (!PartsOf(setup, folder, setupParts) || !PartsOf(*live, folder, parts) || parts.empty()) return false;
+    const Rect box = SpanOf(setupParts);
+    const Rect& r = whole.screenRect;
+    if (box.width <= 0 || box.height <= 0) return false;
+    const float scale = std::min(r.width / box.width, r.height / box.height);
+    const Vector2 from = box.Center();
+    const Vector2 to = r.Center();
+    for (const Part& part : parts) {
+        DisplayItem item = whole;
+        item.textureName = part.picture->Name();
+        SetSpriteTexture(*part.picture, item);
+        item.quad = QuadOf(*part.picture, part.picture->Pivot(),
+                           [&](Vector2 p) { return to + (part.bone->LocalToWorld(p) - from) * scale; });
+        item.screenRect = BoxOf(*item.quad);
+        if (item.screenRect.width <= 0 || item.screenRect.height <= 0) continue;
+        items.push_back(std::move(item));
+    }
+    return true;
+}
+
 void AddGraphics(std::vector<DisplayItem>& items) {
     for (Graphic* g : Graphic::DrawOrder()) {
         const RectTransform* rect = g->GetRectTransform();
@@ -244,6 +354,7 @@ void AddGraphics(std::vector<DisplayItem>& items) {
             item.uvRect = raw->UvRect();
             if (item.texture) item.textureName = item.texture->Name();
         } else if (const auto* skeleton = dynamic_cast<const skeletal::SkeletonGraphic*>(g)) {
+            if (item.screenRect.width > 0 && item.screenRect.height > 0 && AddSkeletonParts(*skeleton, item, items)) continue;
             if (skeleton->GetSkeletonDataAsset()) item.textureName = skeleton->GetSkeletonDataAsset()->Name();
         }
         if (item.screenRect.width <= 0 || item.screenRect.height <= 0) continue;

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 
 #include <memory>
@@ -31,6 +32,14 @@ struct DisplayText {
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
+// Where a turned or slanted picture lies on the screen: the point its texture's first corner
+// (uvRect.x, uvRect.y) lands on, and the screen vectors along the texture's width and height.
+struct DisplayQuad {
+    Vector2 origin;
+    Vector2 across;
+    Vector2 up;
+};
+
 // One visible drawable, in draw order, as the screen shows it.
 struct DisplayItem {
     enum class Kind { Renderer, Graphic, Text };
@@ -49,6 +58,10 @@ struct DisplayItem {
     std::shared_ptr<const Texture2D> texture;
     // The part of the texture shown, normalized.
     Rect uvRect{0, 0, 1, 1};
+    // A sprite renderer's or a UI skeleton part's picture, laid as its transform or bone lies;
+    // the rect is then the box around it (for a renderer, the part of it in the viewport).
+    // Without it the texture fills the rect.
+    std::optional<DisplayQuad> quad;
     // The sprite, texture or skeleton it shows, for reading the list.
     std::string textureName;
     // Kind::Text only.
@@ -61,6 +74,13 @@ struct DisplayItem {
 // horizontally or vertically covers its filled part; one keeping its sprite's aspect, the
 // part of its rect that aspect fills). Colours carry the material's main colour and, for UI,
 // the alpha of the canvas groups above.
+//
+// A UI skeleton shows as one item a part: each slot's current region attachment, in slot
+// order, is the picture "<the skeleton's folder>/Parts/<attachment>", its pivot on the slot's
+// bone, its size in pixels over pixels per unit, turned and scaled with the bone, as a world
+// sprite on a bone lies. The setup pose's parts are fitted into the rect (aspect kept,
+// centred) and the current pose is drawn with that same fit, so the motion shows. Without
+// parts, or with a part's picture missing, it is one item naming the skeleton.
 class DisplayList {
 public:
     static std::vector<DisplayItem> Build();

@@ -48,24 +48,33 @@ Color Sample(const Texture2D& t, float u, float v) {
                  static_cast<int>(std::floor(v * static_cast<float>(t.Height()))));
 }
 
+// The texture laid over its quad (else its rect), sampled at points of each pixel: enough of
+// them to average what a shrunk picture packs into a pixel, colours weighted by their alpha so
+// transparent texels do not darken the edges. Points off the picture count as clear.
 void DrawTexture(Texture2D& picture, const DisplayItem& item, const Span& span) {
     const Texture2D& t = *item.texture;
     const Rect& r = item.screenRect;
+    const DisplayQuad q = item.quad.value_or(DisplayQuad{r.Position(), {r.width, 0}, {0, r.height}});
+    const float det = q.across.x * q.up.y - q.across.y * q.up.x;
+    const float acrossLength = q.across.Magnitude();
+    const float upLength = q.up.Magnitude();
+    if (det == 0 || acrossLength <= 0 || upLength <= 0) return;
     const Rect& uv = item.uvRect;
-    // Enough samples a pixel to average what a shrunk picture packs into it; colours are weighted
-// by their alpha so transparent texels do not darken the edges.
-    const float texelsX = std::fabs(uv.width) * static_cast<float>(t.Width()) / r.width;
-    const float texelsY = std::fabs(uv.height) * static_cast<float>(t.Height()) / r.height;
+    const float texelsX = std::fabs(uv.width) * static_cast<float>(t.Width()) / acrossLength;
+    const float texelsY = std::fabs(uv.height) * static_cast<float>(t.Height()) / upLength;
     const int n = std::clamp(static_cast<int>(std::ceil(std::max(texelsX, texelsY))), 1, 4);
+    const float count = static_cast<float>(n * n);
     for (int y = span.y0; y < span.y1; ++y) {
         for (int x = span.x0; x < span.x1; ++x) {
             Color sum(0, 0, 0, 0);
             for (int sy = 0; sy < n; ++sy) {
                 for (int sx = 0; sx < n; ++sx) {
-                    const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n);
-                    const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n);
-                    const float u = uv.x + uv.width * (px - r.x) / r.width;
-                    const Color c = Sample(t, u, uv.y + uv.height * (py - r.y) / r.height);
+                    const float dx = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / static_cast<float>(n) - q.origin.x;
+                    const float dy = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / static_cast<float>(n) - q.origin.y;
+                    const float s = (dx * q.up.y - dy * q.up.x) / det;
+                    const float v = (q.across.x * dy - q.across.y * dx) / det;
+                    if (s < 0 || s >= 1 || v < 0 || v >= 1) continue;
+                    const Color c = Sample(t, uv.x + uv.width * s, uv.y + uv.height * v);
                     sum.r += c.r * c.a;
                     sum.g += c.g * c.a;
                     sum.b += c.b * c.a;
@@ -73,7 +82,6 @@ void DrawTexture(Texture2D& picture, const DisplayItem& item, const Span& span) 
                 }
             }
             if (sum.a <= 0) continue;
-            const float count = static_cast<float>(n * n);
             const Color c(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count);
             ScreenComposer::BlendPixel(picture, x, y, item.color * c);
         }

@@ -9,10 +9,10 @@
 namespace engine {
 
 // Draws the display list into a picture, in order, each item inside its rect and its clip:
-// textures (a large picture shrunk to a button is averaged, so it still reads), pictures
-// without pixels as a panel in a soft colour of their own with their name, 3D models as a
-// silhouette, plain colours, and texts (TextPainter). Everything is blended by its alpha over
-// the clear colour.
+// textures, turned as their quad lays them (a large picture shrunk to a button is averaged,
+// so it still reads), pictures without pixels as a panel in a soft colour of their own with
+// their name, 3D models as a silhouette, plain colours, and texts (TextPainter). Everything
+// is blended by its alpha over the clear colour.
 class ScreenComposer {
 public:
     // What the screen shows now, at the screen's size.

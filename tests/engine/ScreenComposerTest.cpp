@@ -1,3 +1,5 @@
+#include "engine/animation/skeletal/SkeletonDataAsset.h"
+#include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
@@ -14,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Application.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -173,6 +177,111 @@ TEST_F(ScreenComposerTest, ModelsShowAsTheSilhouetteTheirBoxSpans) {
     const Texture2D picture = ScreenComposer::Compose(DisplayList::Build(), 200, 100, Color::White());
     EXPECT_EQ(picture.GetPixel(100, 30), (Pixel{0, 128, 0, 255})) << "inside";
     EXPECT_EQ(picture.GetPixel(62, 12), kWhite) << "the box's corner is outside its silhouette";
+}
+
+// Skeleton files and part pictures as a bundle would give them.
+class PictureFiles : public ResourceProvider {
+public:
+    std::map<std::string, std::string> files;
+    bool Read(const std::string& file, std::string& bytes) override {
+        auto it = files.find(file);
+        if (it == files.end()) return false;
+        bytes = it->second;
+        return true;
+    }
+    std::vector<std::string> Files() override {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : files) names.push_back(name);
+        return names;
+    }
+    std::string Describe(const std::string& file) override { return "test: " + file; }
+};
+
+// A square block on the root and a bar on an arm two units out: the setup pose spans
+// (-0.5, -0.5)..(3, 0.5), fitted into 140 x 40 pixels at 40 pixels a unit.
+constexpr const char* kArmSkeleton = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 2}],
+  "slots": [{"name": "block", "bone": "root", "attachment": "block"}, {"name": "bar", "bone": "arm", "attachment": "bar"}],
+  "skins": [{"name": "default", "attachments": {"block": {"block": {}}, "bar": {"bar": {}, "gone": {}}}}]
+})";
+
+class UiSkeletonTest : public ScreenComposerTest {
+protected:
+    void SetUp() override {
+        ScreenComposerTest::SetUp();
+        m_files = std::make_shared<PictureFiles>();
+        m_files->files["Pics/arm.skel.json"] = kArmSkeleton;
+        m_files->files["Pics/Parts/block.png"] = Texture2D(100, 100, kRed).EncodeToPNG();
+        m_files->files["Pics/Parts/bar.png"] = Texture2D(200, 50, kBlue).EncodeToPNG();
+        Resources::AddProvider(m_files);
+    }
+    void TearDown() override {
+        Resources::RemoveProvider(m_files);
+        ScreenComposerTest::TearDown();
+    }
+
+    skeletal::SkeletonGraphic* MakeSkeleton(const std::string& path) {
+        auto* graphic = Make("skeleton", Rect(20, 30, 140, 40))->AddComponent<skeletal::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(Resources::Load<skeletal::SkeletonDataAsset>(path));
+        graphic->Initialize(true);
+        return graphic;
+    }
+    static void Turn(skeletal::SkeletonGraphic& graphic, float degrees) {
+        graphic.Skeleton()->FindBone("arm")->SetRotation(degrees);
+        graphic.Skeleton()->UpdateWorldTransform();
+    }
+
+    static constexpr Pixel kRed{255, 0, 0, 255};
+    static constexpr Pixel kBlue{0, 0, 255, 255};
+    std::shared_ptr<PictureFiles> m_files;
+};
+
+TEST_F(UiSkeletonTest, PartsAreDrawnWhereThePoseLaysThemInTheRect) {
+    skeletal::SkeletonGraphic* graphic = MakeSkeleton("Pics/arm");
+    const std::vector<DisplayItem> items = DisplayList::Build();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].textureName, "block");
+    EXPECT_EQ(items[1].textureName, "bar");
+    EXPECT_EQ(items[0].screenRect, Rect(20, 30, 40, 40));
+    EXPECT_EQ(items[1].screenRect, Rect(80, 40, 80, 20));
+
+    Texture2D picture = Screen();
+    EXPECT_EQ(picture.GetPixel(40, 50), kRed);
+    EXPECT_EQ(picture.GetPixel(150, 50), kBlue);
+    EXPECT_EQ(picture.GetPixel(150, 35), kWhite);
+
+    // Turned upright, the bar stands on its bone, leaving the rect's length.
+    Turn(*graphic, 90);
+    picture = Screen();
+    EXPECT_EQ(picture.GetPixel(110, 85), kBlue);
+    EXPECT_EQ(picture.GetPixel(150, 50), kWhite);
+    EXPECT_EQ(picture.GetPixel(40, 50), kRed) << "the root's part stays";
+
+    // Half way, it is drawn slanted: along its diagonal, not over the box around it.
+    Turn(*graphic, 45);
+    picture = Screen();
+    EXPECT_EQ(picture.GetPixel(135, 75), kBlue);
+    EXPECT_EQ(picture.GetPixel(140, 30), kWhite);
+
+    // Colour and a part the pose leaves out.
+    graphic->SetColor({1, 1, 1, 0.5f});
+    graphic->Skeleton()->SetAttachment("bar", "");
+    ASSERT_EQ(DisplayList::Build().size(), 1u);
+    EXPECT_NEAR(Screen().GetPixel(40, 50).g, 128, 2);
+}
+
+TEST_F(UiSkeletonTest, ASkeletonMissingAPartPictureIsItsNamedPanel) {
+    std::string gap = kArmSkeleton;
+    gap.replace(gap.find(R"("attachment": "bar")"), 19, R"("attachment": "gone")");
+    m_files->files["Pics/gap.skel.json"] = gap;
+    MakeSkeleton("Pics/gap");
+    const std::vector<DisplayItem> items = DisplayList::Build();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].textureName, "gap");
+    EXPECT_EQ(items[0].screenRect, Rect(20, 30, 140, 40));
+    const Pixel panel = Screen().GetPixel(40, 50);
+    EXPECT_NE(panel, kRed);
+    EXPECT_NE(panel, kWhite);
 }
 
 TEST(TextPainterTest, LinesKeepWordsWholeAndBreakScriptsWithoutSpacesBetweenLetters) {

@@ -1,6 +1,7 @@
 #include "tests/globe/CatalogueFixture.h"
 
 #include "core/DinoSessionInfoAnalyticsData.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
 #include "engine/device/Screen.h"
 #include "engine/tracking/HeadlessTracking.h"
@@ -8,6 +9,7 @@
 #include "globe/ARStarHandler.h"
 #include "globe/DinoAROverlayHandler.h"
 #include "globe/DinoCatalogueARUIManager.h"
+#include "globe/DinoToFindUI.h"
 
 using namespace Zentor::Dino;
 
@@ -51,6 +53,12 @@ TEST_F(DinoCatalogueARManagerTest, StartShowsTheScanScreenForTheDinosaur) {
     EXPECT_EQ(Record().ListOfModelSuccessfullyFoundInAR, std::vector<bool>{false});
     // No models stand on found markers in this scene.
     EXPECT_FALSE(Zentor::ARManager::Instance.Get()->m_bLoadARModelsWhenTracked);
+    // The card shows the dinosaur's picture.
+    DinoToFindUI* card = Ui()->m_refAROverlayHandler.Get()->m_refDinoToFindUI.Get();
+    ASSERT_NE(card, nullptr);
+    const std::shared_ptr<engine::Sprite>& picture = card->m_refDinoImageHolder.Get()->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture->Texture(), nullptr);
     // The home button stays drawn over the overlay.
     engine::Transform* home = Ui()->m_refHomeButton.Get()->GetTransform();
     EXPECT_EQ(home->GetSiblingIndex(), static_cast<int>(home->Parent()->ChildCount()) - 1);

@@ -169,7 +169,7 @@ TEST_F(ScanOverlaysTest, CardIsMadeOnceWithTheRecordsNamePictureAndMarkers) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->GetTransform()->Parent(), overlay->m_refDinoARToFindHolder.Get()->GetTransform());
     ASSERT_NE(card->m_refDinoImageHolder.Get()->GetSprite(), nullptr);
-    EXPECT_EQ(card->m_refDinoImageHolder.Get()->GetSprite()->Name(), "Triceratops");
+    EXPECT_EQ(card->m_refDinoImageHolder.Get()->GetSprite()->Name(), "triceratops") << "the picture the catalogue shows";
     EXPECT_EQ(card->m_refDinoNameText.Get()->GetText(), "Three-horn");
     EXPECT_EQ(card->m_refDebugMarkerText.Get()->GetText(), "[dinonorth_2, dinowater_1, ]");
     // Not a debug tester: the marker list is hidden.
