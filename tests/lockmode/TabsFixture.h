@@ -87,9 +87,10 @@ protected:
         TapAt(button->GetRectTransform()->ScreenRect().Center());
         StepSeconds(1.1);
     }
+    // The next mode, once it has played its helper voice-over.
     void NextMode() {
         TapButton("NextButton");
-        StepSeconds(1.2);
+        StepSeconds(6);
     }
     static std::string TextOf(const engine::Ref<engine::Text>& a_refText) {
         return a_refText.Get() != nullptr ? a_refText.Get()->GetText() : std::string("<none>");
