@@ -72,16 +72,22 @@ wait 8
 tap TabButton#2
 wait 7
 show
-drag 780 780 1500 700 1
+drag 884 200 1555 551 1
 wait 1
 show
 wait 6
-# The third mode: turn the dinosaur until a secret shows, and tap it
+# The third mode: turn the dinosaur until its secrets show, and tap one to hear it
 tap NextButton
 wait 6
 tap TabButton#1
 wait 3
+drag 1600 600 1000 600 1
+wait 1
 show
+tap FactBtn#1
+wait 1
+show
+wait 5
 # In the third mode a finger turns the camera around the dinosaur
 drag 1400 600 1900 600 1
 wait 1
