@@ -38,7 +38,7 @@ tap ModelHolder
 wait 3
 where Camera
 show
-wait 9
+wait 11
 # How tall: after the arrow hint the child pulls the handle to the top of the bar
 tap TabButton#2
 wait 4
@@ -60,14 +60,14 @@ wait 3
 tap CircleOptionButton#1
 wait 2
 show
-wait 5
+wait 8
 # The second mode: say my name spells it syllable by syllable
 tap NextButton
 wait 6
 tap TabButton#1
 wait 2
 show
-wait 8
+wait 10
 # Favourite food: three cards fall in; the plants go to the marker at its mouth
 tap TabButton#2
 wait 7
@@ -75,7 +75,7 @@ show
 drag 884 200 1555 551 1
 wait 1
 show
-wait 6
+wait 9
 # The third mode: turn the dinosaur until its secrets show, and tap one to hear it
 tap NextButton
 wait 6
