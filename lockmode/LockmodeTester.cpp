@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/models/ModelAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/FieldCodec.h"
@@ -150,7 +151,8 @@ void LockmodeTester::LoadModel(const std::string& a_strModelKey) {
     std::shared_ptr<DinoData> record = DinoDataHandler::GetDinoData(a_strModelKey);
     const bool flying = record != nullptr && record->Category == DinoCategory::Air;
     stage->SetPosition(m_vec3SetupOriginalPos + Vector3(0, flying ? AIR_RAISE : 0, 0));
-    engine::GameObject* model = engine::Instantiate("Models/" + a_strModelKey, stage);
+    auto asset = engine::Resources::Load<engine::ModelAsset>("Models/" + a_strModelKey);
+    engine::GameObject* model = asset != nullptr ? asset->Instantiate(stage) : nullptr;
     if (model == nullptr) {
         engine::Debug::LogWarning("WWWWWWWWWW :: [LockmodeTester/LoadModel] : No model for : " + a_strModelKey);
         return;
@@ -245,11 +247,6 @@ void LockmodeTester::OnCameraControllerToggleToggled(bool a_bValue) {
 void LockmodeTester::OnSaveWalkSpeedClicked() {
     engine::InputField* field = m_refWalkSpeedInputField.Get();
     const std::string text = field != nullptr ? field->GetText() : std::string();
-    // One line per save.
-    if (text.find_first_of("\r\n") != std::string::npos) {
-        engine::Debug::LogWarning("WWWWWWWWWW :: [LockmodeTester/OnSaveWalkSpeedClicked] : A walk speed holds a line break");
-        return;
-    }
     const std::filesystem::path path = OutputPath();
     if (!engine::AtomicFile::CreateFolders(path.parent_path()) ||
         !engine::AtomicFile::Append(path, m_strCurrentModelKey + "::WalkSpeed::" + text + "\n")) {
