@@ -88,6 +88,8 @@ tap FactBtn#1
 wait 1
 show
 wait 5
+drag 1000 600 1600 600 1
+wait 1
 # In the third mode a finger turns the camera around the dinosaur
 drag 1400 600 1900 600 1
 wait 1
