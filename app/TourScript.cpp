@@ -90,6 +90,13 @@ show
 wait 5
 drag 1000 600 1600 600 1
 wait 1
+# Hear me roar: a tap on its head, then on its tail
+tap TabButton#2
+wait 3
+tap head-locator
+wait 4
+tap tail-locator
+wait 3
 # In the third mode a finger turns the camera around the dinosaur
 drag 1400 600 1900 600 1
 wait 1
