@@ -26,6 +26,8 @@ void DinoLMFactPopupView::InitPopupView(const std::string& msg, const std::strin
         picture->SetSprite(nullptr);
         DinoLockModeManager* manager = DinoLockModeManager::Instance();
         if (manager != nullptr) picture->SetSprite(manager->LoadSprite(spriteName));
+        // An image without a picture would show as a blank panel.
+        picture->GetGameObject()->SetActive(picture->GetSprite() != nullptr);
     }
     if (engine::Text* text = infoText.Get()) text->SetText(message);
     if (engine::GameObject* left = leftSideImg.Get()) left->SetActive(!isLeftOnScreen);

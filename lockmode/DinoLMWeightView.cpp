@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/text/AsciiText.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/TemplateAsset.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -23,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,7 +46,7 @@ std::string ReferenceTitle(const std::string& a_strIcon) {
 }
 
 std::string Lower(std::string a_strText) {
-    for (char& c : a_strText) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::transform(a_strText.begin(), a_strText.end(), a_strText.begin(), engine::AsciiLower);
     return a_strText;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/text/AsciiText.h"
 #include "engine/models/ModelAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -42,7 +43,7 @@ const engine::Color kGreen(0, 1, 0, 1);
 const engine::Color kWhite(1, 1, 1, 1);
 
 std::string Lower(std::string a_strText) {
-    for (char& c : a_strText) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::transform(a_strText.begin(), a_strText.end(), a_strText.begin(), engine::AsciiLower);
     return a_strText;
 }
 

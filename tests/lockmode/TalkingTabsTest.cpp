@@ -146,6 +146,7 @@ TEST_F(TalkingTabsTest, AFactFacingTheCameraShowsItsButtonAndATapOpensItAwayFrom
     DinoLMFactPopupView* popup = view->popupView.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup->infoText), "I had a tail like a club.");
+    EXPECT_FALSE(popup->dinoImage.Get()->GetGameObject()->ActiveSelf()) << "no picture of the fact";
     const bool headOnRight = LockCamera()->WorldToViewportPoint(Driver()->GetDinoHeadOrTailLocator(true)->GetTransform()->Position()).x >= 0.5f;
     EXPECT_EQ(popup->rightSideImg.Get()->ActiveSelf(), headOnRight);
     EXPECT_EQ(popup->leftSideImg.Get()->ActiveSelf(), !headOnRight);
