@@ -114,6 +114,23 @@ TEST_F(MeasureAndWeightTabsTest, WithoutItsSentenceVoiceOverOrIconsTheTabStillCo
     EXPECT_TRUE(HasLog(LogLevel::Warning, "Mode1 - Completed : 1"));
 }
 
+TEST_F(MeasureAndWeightTabsTest, ADinosaurWithoutModelOrSizesOpensItsTabsWithNothingToMeasure) {
+    EnterAndSettle(SHAPELESS_KEY);
+    OpenTab(1);
+    StepSeconds(2.5);
+    auto* height = TabAs<DinoLMHeightView>();
+    ASSERT_NE(height, nullptr);
+    EXPECT_TRUE(HasLog(LogLevel::Warning, "WWWWWWWWWW :: [DinoLMHeightView/SetSliderUI] : No dinosaur box or camera to measure"));
+    EXPECT_FALSE(Bar(height)->GetGameObject()->ActiveSelf());
+    OpenTab(3);
+    StepSeconds(0.5);
+    auto* weight = TabAs<DinoLMWeightView>();
+    ASSERT_NE(weight, nullptr);
+    // No answers: no buttons, and no weight to compare with.
+    EXPECT_EQ(weight->buttonsPanel.Get()->GetTransform()->ChildCount(), 0u);
+    EXPECT_EQ(TextOf(View()->titleText), "");
+}
+
 TEST(WeightTextTest, KilogramsAreRoundedToOneDecimalBelowOneAndWholeAbove) {
     const std::pair<float, const char*> cases[] = {
         {1, "0.5"}, {14000, "6350"}, {6, "3"}, {180, "82"}, {2.2f, "1"}, {45, "20"}, {0, "0"}};
