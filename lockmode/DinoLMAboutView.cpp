@@ -137,17 +137,22 @@ engine::Routine DinoLMAboutView::StartAbout() {
     const float firstPlayed = manager != nullptr ? manager->PlayVOAudio(firstClip) : 0;
     float elapsed = 0;
     bool secondPlayed = false;
+    // When the second line ends, counted like `elapsed`.
+    float secondEnd = 0;
     for (size_t index = 0; index < words.size(); ++index) {
         SetTitleText(Highlighted(words, index));
         co_await engine::WaitForSeconds(perWord);
         elapsed += perWord;
         if (elapsed >= firstPlayed && !secondPlayed) {
             secondPlayed = true;
-            if ((manager = Driver()) != nullptr) manager->PlayVOAudio(secondClip);
+            if ((manager = Driver()) != nullptr) secondEnd = elapsed + manager->PlayVOAudio(secondClip);
         }
     }
     SetTitleText(plain);
     SetReplayInteractable(true);
+    // The second line starts on a word's end, so it may still be speaking: the replay hint
+    // waits for it rather than cut its last words.
+    if (secondEnd > elapsed) co_await engine::WaitForSeconds(secondEnd - elapsed);
     co_await engine::WaitForSeconds(PlayerHelperAudioRepeat() + 1.0);
     if (LMModeView* view = ModeView()) view->CompletedTab(this);
 }

@@ -53,8 +53,12 @@ TEST_F(TalkingTabsTest, SayHelloLightsEachWordForItsShareOfBothVoiceOvers) {
     StepSeconds(0.625 * 3);
     EXPECT_EQ(Lit(view), plain);
     EXPECT_TRUE(view->replayButton.Get()->IsInteractable());
-    // The replay hint plays once a run, then a second passes before the tab counts as done.
+    // The second line, begun after the fifth word, still has 0.125 s to speak: the replay
+    // hint waits for it, plays once a run, and a second later the tab counts as done.
+    EXPECT_FALSE(Played("lm_mode1_helpervo1"));
+    StepSeconds(0.15);
     EXPECT_TRUE(Played("lm_mode1_helpervo1"));
+    EXPECT_EQ(CountTranscript("audio stop Tabosaurus_intro2"), 0u);
     StepSeconds(3.1 + 1.1);
     EXPECT_TRUE(HasLog(LogLevel::Warning, "Mode1 - Completed : 1"));
     ClearCaptured();
