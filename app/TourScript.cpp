@@ -33,14 +33,70 @@ marker found dinonorth_3 new
 wait 3
 # The dinosaur stands on the marker; `show` lists it as a tappable 3D object
 tap ModelHolder
-# Its close-up: the camera flies to it and the first of three guided modes opens
+# Its close-up: the camera flies to it and the first of three guided modes opens; say hello
+# lights each word of its greeting as it is spoken
 wait 3
 where Camera
 show
+wait 11
+# How tall: after the arrow hint the child pulls the handle to the top of the bar
+tap TabButton#2
+wait 4
+slide HeightSlider 4
+wait 1
+show
+wait 6
+# How long: the same along its body
+tap TabButton#3
+wait 4
+slide LengthSlider 9
+wait 8
+# How heavy: as heavy as how many bears? A wrong guess first, then the right one
+tap TabButton#4
+wait 3
+show
+tap CircleOptionButton#2
+wait 3
+tap CircleOptionButton#1
+wait 2
+show
+wait 8
+# The second mode: say my name spells it syllable by syllable
 tap NextButton
 wait 6
+tap TabButton#1
+wait 2
+show
+wait 10
+# Favourite food: three cards fall in; the plants go to the marker at its mouth
+tap TabButton#2
+wait 7
+show
+drag 884 200 1555 551 1
+wait 1
+show
+wait 9
+# The third mode: turn the dinosaur until its secrets show, and tap one to hear it
 tap NextButton
 wait 6
+tap TabButton#1
+wait 3
+drag 1600 600 1000 600 1
+wait 1
+show
+tap FactBtn#1
+wait 1
+show
+wait 5
+drag 1000 600 1600 600 1
+wait 1
+# Hear me roar: a tap on its head, then on its tail
+tap TabButton#2
+wait 3
+tap head-locator
+wait 4
+tap tail-locator
+wait 3
 # In the third mode a finger turns the camera around the dinosaur
 drag 1400 600 1900 600 1
 wait 1

@@ -4,32 +4,10 @@
 #include "engine/log/Debug.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
 namespace Zentor::Dino {
-namespace {
-
-// A whole number as the weight quiz writes it: optional blanks around, an optional sign.
-bool ParseWholeNumber(const std::string& a_strText, int& a_iOut) {
-    size_t first = a_strText.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return false;
-    size_t last = a_strText.find_last_not_of(" \t\r\n");
-    const char* begin = a_strText.data() + first;
-    const char* end = a_strText.data() + last + 1;
-    if (*begin == '+') {
-        ++begin;
-        if (begin == end || *begin < '0' || *begin > '9') return false;
-    }
-    int value = 0;
-    auto [ptr, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || ptr != end) return false;
-    a_iOut = value;
-    return true;
-}
-
-}  // namespace
 
 DinoData::DinoData(std::string a_strModelKey) : ModelKey(std::move(a_strModelKey)) {}
 
@@ -44,7 +22,7 @@ std::vector<int> DinoData::WeightOptionsShuffled() const {
     std::vector<std::pair<uint32_t, int>> keyed;
     auto add = [&](const std::string& a_strAnswer) {
         int value = 0;
-        if (ParseWholeNumber(a_strAnswer, value)) {
+        if (DinoLMWeightAnswers::ParseWholeNumber(a_strAnswer, value)) {
             keyed.emplace_back(engine::Random::NextUInt(), value);
         } else {
             engine::Debug::LogWarning("[DinoData/WeightOptionsShuffled] : Weight answer is not a whole number : \"" +

@@ -14,6 +14,9 @@ public:
     DinoLMWeightAnswers() = default;
     DinoLMWeightAnswers(std::string a_strCorrectAnswer, std::vector<std::string> a_lstWrongAnswers);
 
+    // A whole number as the quiz writes it: optional blanks around, an optional sign.
+    static bool ParseWholeNumber(const std::string& a_strText, int& a_iOut);
+
     std::string CorrectAnswer;
     std::vector<std::string> WrongAnswers;
 

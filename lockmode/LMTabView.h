@@ -6,11 +6,13 @@
 #include "engine/core/Routine.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Zentor::Dino {
 
 class DinoData;
+class DinoLockModeManager;
 class LMModeView;
 
 // A tab's content, opened by its mode view once the camera has reached the tab's locator.
@@ -28,6 +30,11 @@ public:
     virtual void HideView() = 0;
 
 protected:
+    static DinoLockModeManager* Driver();
+    // The dinosaur the close-up shows, as the game controller holds it.
+    static std::string SelectedModelKey();
+    LMModeView* ModeView() const;
+
     // Starting again first stops the content that runs.
     void RestartLoadData(engine::Routine a_refRoutine);
     void StopLoadData();

@@ -966,6 +966,100 @@ bool Draw(PictureCanvas& pic, const std::string& name) {
     return true;
 }
 
+// ---------------------------------------------------------------- the close-up's tabs
+
+// The reference objects the measuring and weight tabs compare a dinosaur with, their food
+// cards, and the controls of the tabs.
+bool DrawCloseUpTab(PictureCanvas& pic, const std::string& name) {
+    const Point c = Middle(pic);
+    const float s = Side(pic);
+    const float ink = Ink(pic);
+    if (name == "kid") {  // a child, arms out
+        pic.Outlined(Union({Capsule(c + Point{-s * 0.1f, -s * 0.42f}, c + Point{-s * 0.06f, -s * 0.1f}, s * 0.06f),
+                            Capsule(c + Point{s * 0.1f, -s * 0.42f}, c + Point{s * 0.06f, -s * 0.1f}, s * 0.06f),
+                            Capsule(c + Point{-s * 0.3f, s * 0.12f}, c + Point{s * 0.3f, s * 0.12f}, s * 0.05f)}),
+                     kSky, kInk, ink);
+        pic.Outlined(RoundRect(c + Point{0, s * 0.02f}, s * 0.14f, s * 0.17f, s * 0.06f), kRed, kInk, ink);
+        pic.Outlined(Circle(c + Point{0, s * 0.32f}, s * 0.12f), kCream, kInk, ink);
+    } else if (name == "car") {
+        pic.Outlined(Union({RoundRect(c + Point{0, -s * 0.04f}, s * 0.44f, s * 0.12f, s * 0.06f),
+                            RoundRect(c + Point{-s * 0.04f, s * 0.12f}, s * 0.24f, s * 0.1f, s * 0.06f)}),
+                     kRed, kInk, ink);
+        pic.Fill(RoundRect(c + Point{-s * 0.04f, s * 0.12f}, s * 0.17f, s * 0.05f, s * 0.02f), kSky);
+        for (float x : {-0.26f, 0.26f}) pic.Outlined(Circle(c + Point{s * x, -s * 0.17f}, s * 0.09f), kInk, kInk, ink);
+    } else if (name == "elephant" || name == "bear" || name == "labrador") {  // a round animal, side on
+        const Rgba skin = name == "elephant" ? Hex(0x9AA5B1) : name == "bear" ? kBrown : kSun;
+        pic.Outlined(Union({Ellipse(c + Point{-s * 0.05f, -s * 0.02f}, s * 0.32f, s * 0.2f),
+                            Circle(c + Point{s * 0.28f, s * 0.1f}, s * 0.14f),
+                            Capsule(c + Point{-s * 0.25f, -s * 0.15f}, c + Point{-s * 0.25f, -s * 0.35f}, s * 0.06f),
+                            Capsule(c + Point{s * 0.12f, -s * 0.15f}, c + Point{s * 0.12f, -s * 0.35f}, s * 0.06f)}),
+                     skin, kInk, ink);
+        if (name == "elephant") {
+            pic.Outlined(Capsule(c + Point{s * 0.38f, s * 0.05f}, c + Point{s * 0.44f, -s * 0.25f}, s * 0.05f), skin, kInk, ink);
+            pic.Outlined(Ellipse(c + Point{s * 0.18f, s * 0.12f}, s * 0.08f, s * 0.12f), skin, kInk, ink);
+        } else {
+            pic.Outlined(Circle(c + Point{s * 0.24f, s * 0.24f}, s * 0.05f), skin, kInk, ink);
+        }
+        pic.Fill(Circle(c + Point{s * 0.32f, s * 0.14f}, s * 0.02f), kInk);
+    } else if (name == "schoolbag") {
+        pic.Outlined(Outline(RoundRect(c + Point{0, s * 0.3f}, s * 0.1f, s * 0.08f, s * 0.05f), ink * 1.5f), kInk, kInk, 0);
+        pic.Outlined(RoundRect(c + Point{0, -s * 0.04f}, s * 0.28f, s * 0.32f, s * 0.1f), kTeal, kInk, ink);
+        pic.Outlined(RoundRect(c + Point{0, -s * 0.16f}, s * 0.18f, s * 0.1f, s * 0.05f), kSun, kInk, ink);
+    } else if (name == "bread") {
+        pic.Outlined(Union({Circle(c + Point{0, s * 0.08f}, s * 0.3f), RoundRect(c + Point{0, -s * 0.12f}, s * 0.3f, s * 0.16f, s * 0.04f)}),
+                     kOrange, kInk, ink);
+        pic.Outlined(Union({Circle(c + Point{0, s * 0.08f}, s * 0.22f), RoundRect(c + Point{0, -s * 0.1f}, s * 0.22f, s * 0.12f, s * 0.03f)}),
+                     kCream, kCream, 0);
+    } else if (name == "diningtable") {
+        pic.Outlined(Union({RoundRect(c + Point{0, s * 0.1f}, s * 0.44f, s * 0.05f, s * 0.02f),
+                            Capsule(c + Point{-s * 0.34f, s * 0.08f}, c + Point{-s * 0.34f, -s * 0.34f}, s * 0.04f),
+                            Capsule(c + Point{s * 0.34f, s * 0.08f}, c + Point{s * 0.34f, -s * 0.34f}, s * 0.04f)}),
+                     kBrown, kInk, ink);
+    } else if (name.starts_with("diet_")) {  // what a dinosaur eats, one food or two
+        const bool plants = Has(name, "plants") || Has(name, "seaweed");
+        const bool animal = Has(name, "meat") || Has(name, "fish");
+        const float shift = plants && animal ? s * 0.18f : 0;
+        if (plants) {
+            const Rgba leaf = Has(name, "seaweed") ? kTeal : kGrass;
+            for (float a : {-0.5f, 0.0f, 0.5f}) {
+                const Point base = c + Point{-shift, -s * 0.3f};
+                pic.Outlined(Capsule(base, base + Point{std::sin(a) * s * 0.3f, std::cos(a) * s * 0.5f}, s * 0.06f), leaf, kInk, ink);
+            }
+        }
+        if (Has(name, "fish")) {
+            const Point f = c + Point{shift, shift > 0 ? -s * 0.1f : 0};
+            pic.Outlined(Union({Ellipse(f, s * 0.24f, s * 0.13f),
+                                Polygon({f + Point{s * 0.18f, 0}, f + Point{s * 0.38f, s * 0.14f}, f + Point{s * 0.38f, -s * 0.14f}})}),
+                         kSea, kInk, ink);
+            pic.Fill(Circle(f + Point{-s * 0.12f, s * 0.03f}, s * 0.025f), kInk);
+        } else if (Has(name, "meat")) {
+            const Point m = c + Point{shift, shift > 0 ? -s * 0.1f : 0};
+            pic.Outlined(Capsule(m + Point{-s * 0.05f, -s * 0.05f}, m + Point{-s * 0.28f, -s * 0.28f}, s * 0.05f), kCream, kInk, ink);
+            pic.Outlined(Ellipse(m + Point{s * 0.08f, s * 0.08f}, s * 0.24f, s * 0.2f), kRed, kInk, ink);
+        }
+    } else if (name == "lm-slider-handle" || name == "lm-option-circle") {
+        pic.Outlined(Circle(c, s / 2 - ink), name == "lm-option-circle" ? kWhite : kSun, kInk, ink);
+    } else if (name == "lm-fact-popup") {
+        Panel(pic, kCream);
+    } else if (name == "lm-fact-pointer") {  // the popup's tip towards the dinosaur
+        pic.Outlined(Polygon({Point{pic.W() - ink, ink}, Point{pic.W() - ink, pic.H() - ink}, Point{ink, pic.H() / 2}}), kCream, kInk, ink);
+    } else if (name == "lm-hand") {  // a pointing finger
+        pic.Outlined(Union({RoundRect(c + Point{0, -s * 0.12f}, s * 0.22f, s * 0.2f, s * 0.08f),
+                            Capsule(c + Point{-s * 0.1f, 0}, c + Point{-s * 0.1f, s * 0.38f}, s * 0.07f)}),
+                     kCream, kInk, ink);
+    } else if (name == "lm-diet-mouth") {  // the target at the dinosaur's mouth
+        pic.Fill(Outline(Circle(c, s * 0.4f), ink * 1.5f), kWhite);
+        pic.Fill(Outline(Circle(c, s * 0.25f), ink), kSun);
+        pic.Fill(Circle(c, s * 0.08f), kSun);
+    } else if (name == "lm-wrong-answer") {
+        pic.Outlined(Circle(c, s * 0.44f), kRed, kInk, ink);
+        Cross(pic, c, s * 0.4f, kWhite);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 Json ReadJson(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -1008,7 +1102,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         PictureCanvas pic(width, height);
-        if (!Draw(pic, name)) {
+        if (!Draw(pic, name) && !DrawCloseUpTab(pic, name)) {
             std::printf("make_ui_pictures: no drawing for %s\n", name.c_str());
             continue;
         }

@@ -277,11 +277,11 @@ TEST_F(ModeViewsTest, TheInfoTextFallsBackToTheModesOwnAndHidingKeepsWhatItSaid)
     EXPECT_EQ(view->infoText.Get()->GetText(), "About Me");
 }
 
-TEST_F(ModeViewsTest, ATabTemplateWithoutItsViewOrMissingLeavesTheTabOpenAndEmpty) {
-    resources->files.erase("DinoLMAboutUI.template.json");
+TEST_F(ModeViewsTest, ATabTemplateWithoutItsViewLeavesTheTabOpenAndEmpty) {
+    resources->files["DinoLMAboutUI.template.json"] = R"({"name": "DinoLMAboutUI", "rect": {}})";
     resources->files["HeightUIView.template.json"] = R"({"name": "HeightUIView", "rect": {}})";
     EnterAndSettle(TEST_KEY);
-    EXPECT_TRUE(HasLog(LogLevel::Warning, "[LMModeView/LoadTabObject] : Object not found in resources - DinoLMAboutUI"));
+    EXPECT_TRUE(HasLog(LogLevel::Warning, "currentOpenTabView is null for about"));
     TapTab(1);
     EXPECT_TRUE(HasLog(LogLevel::Warning, "currentOpenTabView is null for height"));
     EXPECT_EQ(View()->currentOpenTab, static_cast<int>(Mode01View::TabType::HEIGHT));

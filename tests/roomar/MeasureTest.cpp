@@ -157,8 +157,7 @@ TEST_F(RoomARMeasure, LookingAtTheHandleFillsTheHeightScaleAndShowsTheHeightAbov
                 2 * body.extents.y + 0.25f * s, 1e-4f);
     EXPECT_NEAR(label->GetTransform()->LossyScale().x, std::max(body.extents.x, body.extents.y), 1e-4f);
     StepSeconds(0.7);
-    EXPECT_TRUE(HasLog(engine::LogLevel::Warning,
-                       "VO Audio file not found in resources for filename : Tyrannosaurus_height_sen"));
+    EXPECT_TRUE(HasTranscript("audio play Tyrannosaurus_height_sen volume 1 loop 0"));
     EXPECT_FALSE(Bar()->GetGameObject()->ActiveSelf());
 
     // Once per opening: looking again does nothing.

@@ -1,6 +1,8 @@
 #include "tests/roomar/RoomARFixture.h"
 
 #include "core/DinoDataHandler.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -43,15 +45,15 @@ TEST_F(RoomARPicker, TheFirstOpeningWaitsSixSecondsOnItsPageThenNamesTheDinosaur
     EXPECT_EQ(UI()->messageText.Get()->GetText(), "") << "named once the button has shrunk";
     StepSeconds(0.7);
     EXPECT_EQ(UI()->messageText.Get()->GetText(), Zentor::Dino::DinoDataHandler::GetDinoData(key)->Title);
-    EXPECT_TRUE(HasLog(engine::LogLevel::Warning, "VO Audio file not found in resources for filename : " + key + "_title"));
+    EXPECT_TRUE(HasTranscript("audio play " + key + "_title volume 1 loop 0"));
     EXPECT_TRUE(UI()->resetButton.Get()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(UI()->screenshotButton.Get()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Picker()->dinoSelectBtn.Get()->Interactable());
     EXPECT_TRUE(StripShown());
     EXPECT_EQ(BarWidth(), 0);
-    // The strip's first-run voice-over comes 1 s after the name (which had no recording).
+    // The strip's first-run voice-over comes 1 s after the name has been said.
     EXPECT_FALSE(HasTranscript("audio play ar_lefticon volume 1 loop 0"));
-    StepSeconds(1.1);
+    StepSeconds(engine::Resources::Load<engine::AudioClip>(key + "_title")->Length() + 1.1);
     EXPECT_TRUE(HasTranscript("audio play ar_lefticon volume 1 loop 0"));
 }
 
