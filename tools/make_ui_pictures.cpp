@@ -259,7 +259,14 @@ void RoundButton(PictureCanvas& pic, Rgba colour, Rgba sign, std::string_view na
         pic.Fill(Subtract(ring, Polygon({s, s + Point{k, k * 0.2f}, s + Point{k, k}})), sign);
         pic.Fill(Polygon({s + Point{k * 0.3f, k * 0.55f}, s + Point{k * 0.85f, k * 0.75f}, s + Point{k * 0.65f, k * 0.15f}}), sign);
     } else if (Has(name, "confirm")) Tick(pic, s, k, sign);
-    else if (Has(name, "capture") || Has(name, "screenshot")) {  // a camera
+    else if (Has(name, "arkit")) {  // a phone looking at the floor of the room
+        pic.Outlined(RoundRect(s, k * 0.45f, k * 0.8f, k * 0.14f), sign, sign, 0);
+        pic.Fill(RoundRect(s + Point{0, k * 0.04f}, k * 0.35f, k * 0.62f, k * 0.06f), kSea);
+        pic.Fill(Ellipse(s + Point{0, -k * 0.34f}, k * 0.3f, k * 0.12f), kGrass);
+        pic.Fill(Union({Ellipse(s + Point{-k * 0.02f, -k * 0.16f}, k * 0.17f, k * 0.1f),
+                        Capsule(s + Point{k * 0.1f, -k * 0.12f}, s + Point{k * 0.18f, k * 0.12f}, k * 0.05f)}),
+                 kGrass);
+    } else if (Has(name, "capture") || Has(name, "screenshot")) {  // a camera
         pic.Outlined(RoundRect(s + Point{0, -k * 0.1f}, k * 0.75f, k * 0.5f, k * 0.15f), kSun, kInk, ink * 0.6f);
         pic.Outlined(RoundRect(s + Point{-k * 0.25f, k * 0.45f}, k * 0.2f, k * 0.1f, k * 0.05f), kSun, kInk, ink * 0.6f);
         pic.Outlined(Circle(s + Point{0, -k * 0.1f}, k * 0.3f), kSea, kInk, ink * 0.6f);
