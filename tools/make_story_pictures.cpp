@@ -563,10 +563,24 @@ Json Template(const Picture& picture) {
     for (const Backdrop& backdrop : picture.backdrops) {
         children.push_back(SpriteNode(backdrop.part, backdrop.part, backdrop.x, backdrop.y, backdrop.depth));
     }
+    // Setup poses have no rotations: a bone stands at its parents' offsets added up. Nodes start
+    // there, so a node an interaction takes over before the first pose is where its bone is.
+    auto worldOf = [&](const PictureBone& bone) {
+        float x = 0, y = 0;
+        for (const PictureBone* b = &bone; b != nullptr;) {
+            x += b->x;
+            y += b->y;
+            auto parent = std::find_if(picture.bones.begin(), picture.bones.end(),
+                                       [&](const PictureBone& other) { return other.name == b->parent; });
+            b = parent != picture.bones.end() ? &*parent : nullptr;
+        }
+        return std::pair{x, y};
+    };
     for (const PictureBone& bone : picture.bones) {
         if (bone.part.empty()) continue;
+        const auto [x, y] = worldOf(bone);
         Json node = {{"name", bone.name},
-                     {"transform", {{"position", {0, 0, bone.depth}}}},
+                     {"transform", {{"position", {x, y, bone.depth}}}},
                      {"components", Json::array({{{"type", "BoneLink"}, {"boneName", bone.name}, {"mode", "Follow"}}})},
                      {"children", Json::array({SpriteNode(bone.name + "_picture", bone.part, bone.offsetX, bone.offsetY, 0)})}};
         if (bone.hitW > 0) node["components"].push_back(BoxCollider(bone.offsetX, bone.offsetY, bone.hitW, bone.hitH));
