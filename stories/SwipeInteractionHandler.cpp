@@ -111,7 +111,9 @@ void SwipeInteractionHandler::OnBrushStart(engine::Vector3 a_vPoint) {
 
 void SwipeInteractionHandler::UpdateBrushPosition(engine::Vector3 a_vPoint) {
     if (engine::GameObject* dust = dustBrush.Get()) dust->GetTransform()->SetPosition({a_vPoint.x, a_vPoint.y, 0});
-    if (engine::Transform* brush = swipeBrush.Get()) brush->SetPosition({a_vPoint.x, a_vPoint.y + BRUSH_HEIGHT, BRUSH_DRAG_DEPTH});
+    // The brush stays at the depth of the press: further back the story camera would lose it
+    // behind the picture's sky.
+    if (engine::Transform* brush = swipeBrush.Get()) brush->SetPosition({a_vPoint.x, a_vPoint.y + BRUSH_HEIGHT, 0});
 }
 
 void SwipeInteractionHandler::OnBrushEnd() {

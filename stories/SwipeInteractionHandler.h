@@ -26,7 +26,6 @@ class SwipeInteractionHandler : public StoryInteractionHandler,
                                 public engine::IPointerUpHandler {
 public:
     static constexpr float BRUSH_HEIGHT = 2.5f;
-    static constexpr float BRUSH_DRAG_DEPTH = 10;
 
     std::string interactableObjectName;
     engine::Vector3 screenPoint;

@@ -217,7 +217,7 @@ const std::map<std::string, PartDrawing>& Parts() {
              }
              return s;
          }}},
-        {"river_bank", {6, 2.6f, tools::Hex(0x5FA84C), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0.12f, c, false)}; }}},
+        {"river_bank", {7.5f, 2.6f, tools::Hex(0x5FA84C), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0.12f, c, false)}; }}},
         {"stone", {1.6f, 0.8f, tools::Hex(0xA7A39B), [](Rgba c) {
              return std::vector<Piece>{Ellipse(0.5f, 0.45f, 0.48f, 0.42f, c), Ellipse(0.4f, 0.6f, 0.2f, 0.12f, Shade(c, 1.15f), false)};
          }}},
@@ -457,17 +457,17 @@ std::vector<Picture> Pictures() {
     river.name = "ds01_river";
     river.backdrops = {{"valley_sky", 0, 0, 9}, {"river_water", 0, -3.8f, 7.5f}};
     river.bones = {Root()};
-    Append(river.bones, Triceratops(-8.5f, -2.8f));
+    Append(river.bones, Triceratops(-10.5f, -2.8f));
     BoneNamed(river.bones, "tri").hitW = 4.0f;
     BoneNamed(river.bones, "tri").hitH = 2.8f;
     Prop mud{"mud_area", "", 0, -3.6f, 5.8f, 10.5f, 2.0f, {}};
     for (int i = 0; i < 4; ++i) mud.children.push_back({"mud_0" + std::to_string(i + 1), "mud", -3.9f + i * 2.6f, 0, -0.1f, 1.8f, 1.0f, {}});
     Prop path{"river_path", "", 0, 0, 6.0f, 0, 0, {}};
-    path.children = {{"path_start", "bank_flag", -6.0f, -2.6f, -0.2f, 2.4f, 2.4f, {}},
-                     {"path_end", "bank_flag", 7.0f, -2.6f, -0.2f, 2.4f, 2.4f, {}},
-                     {"croc", "croc", 0.0f, -1.3f, -0.3f, 2.8f, 1.0f, {}}};
-    river.props = {{"bank_left", "river_bank", -10.5f, -4.1f, 7.0f, 0, 0, {}},
-                   {"bank_right", "river_bank", 10.5f, -4.1f, 7.0f, 0, 0, {}},
+    path.children = {{"path_start", "bank_flag", -6.6f, -2.6f, -0.2f, 2.4f, 2.4f, {}},
+                     {"path_end", "bank_flag", 6.6f, -2.6f, -0.2f, 2.4f, 2.4f, {}},
+                     {"croc", "croc", 0.0f, -2.4f, -0.3f, 2.8f, 1.0f, {}}};
+    river.props = {{"bank_left", "river_bank", -9.75f, -4.1f, 7.0f, 0, 0, {}},
+                   {"bank_right", "river_bank", 9.75f, -4.1f, 7.0f, 0, 0, {}},
                    {"stone_1", "stone", -3.9f, -3.6f, 6.5f, 0, 0, {}},
                    {"stone_2", "stone", -1.3f, -3.6f, 6.5f, 0, 0, {}},
                    {"stone_3", "stone", 1.3f, -3.6f, 6.5f, 0, 0, {}},
@@ -482,7 +482,7 @@ std::vector<Picture> Pictures() {
         {"tri_hop_loop", 2.0f, {{"tri", "translate", {{0, 0, 0}, {0.5f, 0.6f, 1.2f}, {1.0f, 1.2f, 0}, {1.15f, 1.2f, 0}, {2.0f, 0, 0}}},
                                 {"tri_leg_front", "rotate", {{0, 0}, {0.5f, 25}, {1, 0}, {2, 0}}}}},
         {"tri_small_hop", 0.6f, {{"tri", "translate", {{0, 0, 0}, {0.3f, 0, 0.6f}, {0.6f, 0, 0}}}}},
-        {"tri_leap", 2.5f, {{"tri", "translate", {{0, 0, 0}, {1.2f, 8, 2.5f}, {2.0f, 16, 0}, {2.5f, 16, 0}}},
+        {"tri_leap", 2.5f, {{"tri", "translate", {{0, 0, 0}, {1.2f, 8.5f, 2.5f}, {2.0f, 17, 0}, {2.5f, 17, 0}}},
                             {"tri_tail", "rotate", {{0, 0}, {1.2f, 20}, {2.5f, 0}}}}},
     };
     return {valley, river, forest};

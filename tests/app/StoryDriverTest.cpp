@@ -50,8 +50,8 @@ wait 8
 wait 4
 drag 700 180 1700 180 1.5
 wait 5
-# Draw the path from flag to flag along the stones
-drag-path 600 280 1000 250 1400 250 1900 280 2
+# Draw the path from flag to flag along the stones, below the crocodile
+drag-path 600 210 1000 210 1400 210 1900 210 2
 wait 7
 # Tap Tri at the edge: too early she only hops; a second later she is at the edge and leaps
 wait-for tri 10

@@ -210,6 +210,10 @@ TEST_F(SwipeTest, RubbingFromAPressInTheAreaClearsUntilEnough) {
     EXPECT_TRUE(reports[0].success);
     EXPECT_FALSE(handler->IsInteractable());
     EXPECT_FALSE(SwipeInteractionHandler::StartCleaning());
+    // The brush followed the finger 2.5 above it, in front of the picture, and hides again.
+    EXPECT_EQ(brush->GetTransform()->LocalScale(), engine::Vector3::Zero());
+    EXPECT_NEAR(brush->GetTransform()->Position().y, 2.5f, 0.05f);
+    EXPECT_FLOAT_EQ(brush->GetTransform()->Position().z, 0);
 }
 
 TEST_F(SwipeTest, PausedOrWithoutAPressInTheAreaNothingIsCleared) {
