@@ -402,3 +402,54 @@ TEST_F(RunAndJumpTest, ATapOutsideTheWindowJumpsAndOneInsideEndsTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rounds form: a 0.5 s run-up, then the 3 s interaction animation of each round.
+class RunAndJumpRoundsTest : public InteractionFixture {
+protected:
+    void SetUp() override {
+        InteractionFixture::SetUp();
+        resources->Clip("StorySFXClips/correct_item", 0.5f);
+        PlacePicture();
+        engine::GameObject* runner = Node("runner", 0, 0, 2, skeleton->GetGameObject());
+        RunAndJumpData record;
+        record.InteractableObjName = "runner";
+        record.StartAnim = "short";
+        record.NormalJumpAnimName = "short";
+        record.InteractionAnimsList = {"spin_LOOP", "spin_LOOP"};
+        record.SuccessJumpAnimsList = {"wave", "wave"};
+        record.FailJumpAnimsList = {"idle_loop", "idle_loop"};
+        record.CorrectWeightage = 1;
+        handler = runner->AddComponent<RunAndJumpInteractionHandler>();
+        handler->Init(Setup(std::make_shared<RunAndJumpData>(record), InteractionType::RUN_AND_JUMP));
+        handler->EnableInteraction(true, false, nullptr);
+    }
+    std::string Playing() const {
+        auto current = skeleton->AnimationState()->GetCurrent(0);
+        return current != nullptr ? current->AnimationName() : "";
+    }
+    RunAndJumpInteractionHandler* handler = nullptr;
+};
+
+TEST_F(RunAndJumpRoundsTest, ATimelyTapJumpsCleanlyNoTapStumblesAndTheLastRoundSucceeds) {
+    // Round one: a tap 1.2 s into the interaction animation is a clean jump.
+    ASSERT_TRUE(StepUntil([&] {
+        auto current = skeleton->AnimationState()->GetCurrent(0);
+        return current != nullptr && current->AnimationName() == "spin_LOOP" && current->AnimationTime() >= 1.2f;
+    }, 600));
+    Tap(0, 0);
+    EXPECT_EQ(Playing(), "wave");
+    EXPECT_TRUE(handler->madeAJump);
+    EXPECT_TRUE(reports.empty());
+    // Round two without a tap: the runner stumbles, and when the rounds are over the step succeeds.
+    ASSERT_TRUE(StepUntil([&] { return !reports.empty(); }, 2000));
+    EXPECT_TRUE(reports[0].success);
+    EXPECT_FALSE(handler->madeAJump);
+    const std::vector<std::string> warnings = Warnings();
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                        "[RunAndJumpInteractionHandler/StartPlayingSFX] : No SFX file found for fileName = ds03_sc14_jay_fall"),
+              warnings.end());
+}
+
+}  // namespace
