@@ -201,13 +201,20 @@ show
 tap Story1
 wait 12
 show
-wait 4
-# She looks for her friend until the child taps Next; then she walks to the forest
-tap NextButton
-wait 11
-# Steggy is hiding: find a Stegosaurus on the globe, and the story goes on
-marker found dinonorth_3 new
+# The sun is still asleep: a tap on it wakes it
+tap sun
 wait 5
+# Tri is hungry: drag the leaf from the tree to her mouth
+drag 520 500 1740 280 1
+wait 5
+# She looks for her friend until the child taps Next
+wait-for NextButton 10
+tap NextButton
+wait 6
+# The signpost points the wrong way: turn its arrow round to the forest
+drag-path 930 350 925 377 911 401 890 419 864 429 836 429 810 419 789 401 775 377 770 350 775 323 2
+wait 14
+# At the river the stepping stones are muddy: the next picture asks to rub them clean
 show
 # Leave the story, and the stories, for home
 tap ExitButton

@@ -9,6 +9,8 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/tracking/HeadlessTracking.h"
 #include "engine/ui/Canvas.h"
@@ -148,8 +150,7 @@ struct Target3D {
 
 // Where a pointer would press `named` (a collider's object or an ancestor taking its events)
 // and whether it gets there; none when its collider's centre is off screen.
-std::optional<Target3D> TargetOf(engine::Camera& camera, const engine::Collider& collider, GameObject* named) {
-    engine::Bounds bounds = collider.GetBounds();
+std::optional<Target3D> TargetOf(engine::Camera& camera, const engine::Bounds& bounds, GameObject* named) {
     engine::Vector3 centre = camera.WorldToScreenPoint(bounds.center);
     if (centre.z <= 0 || !ScreenArea().Contains(centre.XY())) return std::nullopt;
     float minX = centre.x, maxX = centre.x, minY = centre.y, maxY = centre.y;
@@ -176,18 +177,29 @@ std::optional<Target3D> TargetOf(engine::Camera& camera, const engine::Collider&
 // below such an object (a rock in a landscape that takes the taps).
 std::vector<Target3D> Targets3D(bool byPart = false) {
     std::vector<Target3D> targets;
-    engine::Camera* camera = engine::Camera::Main();
-    if (camera == nullptr) return targets;
-    for (engine::Collider* collider : engine::Collider::ActiveColliders()) {
-        if (!collider->IsActiveAndEnabled()) continue;
+    auto add = [&](engine::Camera& camera, engine::Component& collider, const engine::Bounds& bounds) {
         GameObject* handler =
-            engine::EventSystem::FindHandler(collider->GetGameObject(), {engine::EventTriggerType::PointerDown,
-                                                                         engine::EventTriggerType::PointerUp,
-                                                                         engine::EventTriggerType::PointerClick});
-        if (handler == nullptr) continue;
-        GameObject* named = byPart ? collider->GetGameObject() : handler;
-        if (std::any_of(targets.begin(), targets.end(), [&](const Target3D& t) { return t.handler == named; })) continue;
-        if (std::optional<Target3D> target = TargetOf(*camera, *collider, named)) targets.push_back(*target);
+            engine::EventSystem::FindHandler(collider.GetGameObject(), {engine::EventTriggerType::PointerDown,
+                                                                        engine::EventTriggerType::PointerUp,
+                                                                        engine::EventTriggerType::PointerClick});
+        if (handler == nullptr) return;
+        GameObject* named = byPart ? collider.GetGameObject() : handler;
+        if (std::any_of(targets.begin(), targets.end(), [&](const Target3D& t) { return t.handler == named; })) return;
+        if (std::optional<Target3D> target = TargetOf(camera, bounds, named)) targets.push_back(*target);
+    };
+    if (engine::Camera* camera = engine::Camera::Main()) {
+        for (engine::Collider* collider : engine::Collider::ActiveColliders()) {
+            if (collider->IsActiveAndEnabled()) add(*camera, *collider, collider->GetBounds());
+        }
+    }
+    // Touch areas of a picture (a story's sun) are seen by the camera of their 2D raycaster.
+    for (engine::BaseRaycaster* raycaster : engine::BaseRaycaster::Enabled()) {
+        auto* physics2D = dynamic_cast<engine::Physics2DRaycaster*>(raycaster);
+        engine::Camera* camera = physics2D != nullptr ? physics2D->EventCamera() : nullptr;
+        if (camera == nullptr) continue;
+        for (engine::Collider2D* collider : engine::Collider2D::ActiveColliders()) {
+            if (collider->IsActiveAndEnabled()) add(*camera, *collider, collider->GetBounds());
+        }
     }
     return targets;
 }

@@ -191,6 +191,83 @@ const std::map<std::string, PartDrawing>& Parts() {
         {"steggy_leg", {0.6f, 1.0f, tools::Hex(0xCF8540), [](Rgba c) {
              return std::vector<Piece>{Box(0.1f, 0.08f, 0.9f, 1, 0.15f, c), Box(0.05f, 0, 0.95f, 0.18f, 0.06f, Shade(c, 0.8f))};
          }}},
+        // A big green leaf on its stalk.
+        {"leaf", {1.2f, 0.8f, tools::Hex(0x58B947), [](Rgba c) {
+             return std::vector<Piece>{Box(0, 0.44f, 0.3f, 0.56f, 0.05f, tools::Hex(0x6B4A2B), false),
+                                       Ellipse(0.6f, 0.5f, 0.38f, 0.42f, c),
+                                       Box(0.3f, 0.47f, 0.92f, 0.53f, 0.02f, Shade(c, 0.7f), false)};
+         }}},
+        // A soft yellow ring showing where something goes.
+        {"hint_ring", {1.2f, 1.2f, tools::Hex(0xFFE066), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.5f, 0.46f, 0.46f, c, false),
+                                       Ellipse(0.5f, 0.5f, 0.34f, 0.34f, tools::Hex(0xFFF6CC), false)};
+         }}},
+        {"signpost_post", {0.4f, 2.6f, tools::Hex(0x9C6B3E), [](Rgba c) { return std::vector<Piece>{Box(0.2f, 0, 0.8f, 1, 0.1f, c)}; }}},
+        // A wooden arrow pointing right, with a little tree painted on it.
+        {"signpost_arrow", {2.4f, 0.9f, tools::Hex(0xC8955A), [](Rgba c) {
+             return std::vector<Piece>{Box(0, 0.2f, 0.72f, 0.8f, 0.05f, c), Triangle(0.7f, 0, 0.7f, 1, 1, 0.5f, c),
+                                       Triangle(0.3f, 0.3f, 0.5f, 0.3f, 0.4f, 0.72f, tools::Hex(0x2E8B3E)),
+                                       Box(0.38f, 0.26f, 0.42f, 0.32f, 0, tools::Hex(0x6B4A2B), false)};
+         }}},
+        {"river_water", {24, 2.4f, tools::Hex(0x4FA3D9), [](Rgba c) {
+             std::vector<Piece> s{Box(0, 0, 1, 1, 0, c, false)};
+             for (int i = 0; i < 6; ++i) {
+                 const float x = 0.08f + i * 0.17f;
+                 s.push_back(Box(x, 0.55f + (i % 2) * 0.15f, x + 0.07f, 0.6f + (i % 2) * 0.15f, 0.02f, Shade(c, 1.3f), false));
+             }
+             return s;
+         }}},
+        {"river_bank", {7.5f, 2.6f, tools::Hex(0x5FA84C), [](Rgba c) { return std::vector<Piece>{Box(0, 0, 1, 1, 0.12f, c, false)}; }}},
+        {"stone", {1.6f, 0.8f, tools::Hex(0xA7A39B), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.45f, 0.48f, 0.42f, c), Ellipse(0.4f, 0.6f, 0.2f, 0.12f, Shade(c, 1.15f), false)};
+         }}},
+        // A brown splodge of mud.
+        {"mud", {1.8f, 1.0f, tools::Hex(0x7A5230), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.5f, 0.45f, 0.4f, c), Ellipse(0.22f, 0.62f, 0.16f, 0.2f, c, false),
+                                       Ellipse(0.8f, 0.4f, 0.16f, 0.18f, Shade(c, 0.9f), false),
+                                       Ellipse(0.45f, 0.62f, 0.08f, 0.06f, Shade(c, 1.25f), false)};
+         }}},
+        // A scrubbing brush: a wooden back with bristles below.
+        {"brush", {1.4f, 1.0f, tools::Hex(0xB5793F), [](Rgba c) {
+             std::vector<Piece> s{Box(0.05f, 0.45f, 0.95f, 0.85f, 0.15f, c)};
+             for (int i = 0; i < 6; ++i) {
+                 const float x = 0.12f + i * 0.14f;
+                 s.push_back(Box(x, 0.1f, x + 0.06f, 0.46f, 0.01f, tools::Hex(0xF2E2B6), false));
+             }
+             return s;
+         }}},
+        // A crocodile's head and back just above the water.
+        {"croc", {2.8f, 1.0f, tools::Hex(0x3F7D3A), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.45f, 0.35f, 0.42f, 0.3f, c), Box(0.6f, 0.2f, 1.0f, 0.45f, 0.1f, c),
+                                       Ellipse(0.62f, 0.62f, 0.08f, 0.1f, kWhite), Ellipse(0.63f, 0.62f, 0.04f, 0.06f, kEye, false),
+                                       Triangle(0.2f, 0.55f, 0.28f, 0.55f, 0.24f, 0.72f, Shade(c, 0.8f)),
+                                       Triangle(0.35f, 0.6f, 0.43f, 0.6f, 0.39f, 0.78f, Shade(c, 0.8f))};
+         }}},
+        // A little flag on the bank: where the path starts and ends.
+        {"bank_flag", {1.0f, 1.6f, tools::Hex(0xE74C3C), [](Rgba c) {
+             return std::vector<Piece>{Box(0.1f, 0, 0.2f, 1, 0.02f, tools::Hex(0x6B4A2B), false), Triangle(0.2f, 0.55f, 0.2f, 1, 0.95f, 0.78f, c)};
+         }}},
+        // A round red beetle with black spots that munches through vines.
+        {"beetle", {1.2f, 1.0f, tools::Hex(0xD83A2E), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.45f, 0.45f, 0.38f, 0.36f, c), Ellipse(0.85f, 0.5f, 0.14f, 0.16f, kEye),
+                                       Box(0.44f, 0.12f, 0.47f, 0.8f, 0, kEye, false), Ellipse(0.3f, 0.55f, 0.07f, 0.07f, kEye, false),
+                                       Ellipse(0.6f, 0.35f, 0.07f, 0.07f, kEye, false), Ellipse(0.3f, 0.3f, 0.06f, 0.06f, kEye, false)};
+         }}},
+        // A hanging vine with leaves.
+        {"vine", {0.8f, 3.4f, tools::Hex(0x3C8D2F), [](Rgba c) {
+             std::vector<Piece> s{Box(0.42f, 0, 0.58f, 1, 0.05f, Shade(c, 0.8f))};
+             for (int i = 0; i < 4; ++i) {
+                 const float y = 0.15f + i * 0.22f, x = i % 2 == 0 ? 0.25f : 0.75f;
+                 s.push_back(Ellipse(x, y, 0.22f, 0.07f, c));
+             }
+             return s;
+         }}},
+        // A bunch of red berries on a leaf.
+        {"berries", {1.2f, 1.0f, tools::Hex(0xC2185B), [](Rgba c) {
+             return std::vector<Piece>{Ellipse(0.5f, 0.3f, 0.45f, 0.18f, tools::Hex(0x58B947)), Ellipse(0.35f, 0.5f, 0.16f, 0.18f, c),
+                                       Ellipse(0.62f, 0.5f, 0.16f, 0.18f, c), Ellipse(0.5f, 0.72f, 0.16f, 0.18f, c),
+                                       Ellipse(0.55f, 0.78f, 0.04f, 0.04f, kWhite, false)};
+         }}},
     };
     return parts;
 }
@@ -203,6 +280,17 @@ struct PictureBone {
     std::string part;
     float offsetX = 0, offsetY = 0;  // the part's centre, in bone space
     float depth = 0;                 // world z: greater is further back
+    float hitW = 0, hitH = 0;        // a touch area around the part (switched off until its interaction)
+};
+
+// A node of the picture that no bone carries: an interaction object, a place, an area with its
+// pieces. Its position is relative to its parent's.
+struct Prop {
+    std::string name;
+    std::string part;  // none: an invisible place or area
+    float x = 0, y = 0, depth = 0;
+    float hitW = 0, hitH = 0;
+    std::vector<Prop> children;
 };
 
 // A part drawn straight on the picture, without a bone.
@@ -240,6 +328,7 @@ struct Picture {
     std::vector<PictureBone> bones;
     std::vector<HitBox> hitBoxes;
     std::vector<AnimationSpec> animations;
+    std::vector<Prop> props;
 };
 
 // The little Triceratops, standing with its body bone at (x, y).
@@ -250,7 +339,8 @@ std::vector<PictureBone> Triceratops(float x, float y) {
             {"tri_leg_front", "tri", 0.9f, -0.6f, "tri_leg", 0, -0.4f, 5.3f},
             {"tri_head", "tri", 1.6f, 0.6f, "tri_head", 0.6f, 0, 4.8f},
             {"tri_frill", "tri_head", -0.1f, 0.4f, "tri_frill", 0, 0.3f, 4.9f},
-            {"tri_horn", "tri_head", 0.9f, 0.4f, "tri_horn", 0, 0.35f, 4.7f}};
+            {"tri_horn", "tri_head", 0.9f, 0.4f, "tri_horn", 0, 0.35f, 4.7f},
+            {"tri_mouth", "tri_head", 1.3f, -0.2f, "", 0, 0, 4.6f}};
 }
 
 // The Stegosaurus friend, facing left towards Tri: its head and tail are laid out mirrored.
@@ -260,7 +350,8 @@ std::vector<PictureBone> Stegosaurus(float x, float y) {
             {"steggy_tail", "steggy", 1.8f, 0.2f, "steggy_tail", 0.8f, 0, 4.55f},
             {"steggy_leg_back", "steggy", 0.9f, -0.5f, "steggy_leg", 0, -0.4f, 4.65f},
             {"steggy_leg_front", "steggy", -0.9f, -0.5f, "steggy_leg", 0, -0.4f, 4.65f},
-            {"steggy_head", "steggy", -1.8f, 0.2f, "steggy_head", -0.4f, 0, 4.5f}};
+            {"steggy_head", "steggy", -1.8f, 0.2f, "steggy_head", -0.4f, 0, 4.5f},
+            {"steggy_mouth", "steggy_head", -0.8f, -0.15f, "", 0, 0, 4.4f}};
 }
 
 std::vector<PictureBone> Tree(const std::string& name, float x, float y) {
@@ -268,6 +359,19 @@ std::vector<PictureBone> Tree(const std::string& name, float x, float y) {
 }
 
 PictureBone Root() { return {"root", "", 0, 0, "", 0, 0, 0}; }
+
+PictureBone& BoneNamed(std::vector<PictureBone>& bones, const std::string& name) {
+    return *std::find_if(bones.begin(), bones.end(), [&](const PictureBone& bone) { return bone.name == name; });
+}
+
+// The interaction objects' touch areas start switched off: their handlers switch them.
+Json BoxCollider(float cx, float cy, float w, float h) {
+    return {{"type", "PolygonCollider2D"},
+            {"enabled", false},
+            {"isTrigger", true},
+            {"points", Json::array({Json::array({cx - w / 2, cy - h / 2}), Json::array({cx + w / 2, cy - h / 2}),
+                                    Json::array({cx + w / 2, cy + h / 2}), Json::array({cx - w / 2, cy + h / 2})})}};
+}
 
 template <class T>
 void Append(std::vector<T>& into, std::vector<T> more) {
@@ -281,6 +385,14 @@ std::vector<Picture> Pictures() {
     valley.bones = {Root(), {"sun", "root", 8.5f, 3.4f, "sun", 0, 0, 8.5f}, {"cloud", "root", -4, 3.8f, "cloud", 0, 0, 8.4f}};
     Append(valley.bones, Tree("tree", -8, -3.4f));
     Append(valley.bones, Triceratops(2.5f, -3.0f));
+    // The leaf Tri eats hangs on the tree; the ring at her mouth shows where it goes.
+    BoneNamed(valley.bones, "tri_mouth").part = "hint_ring";
+    BoneNamed(valley.bones, "sun").hitW = 2.2f;
+    BoneNamed(valley.bones, "sun").hitH = 2.2f;
+    valley.bones.push_back({"leaf_start", "tree", 1.2f, 3.0f, "", 0, 0, 4.0f});
+    valley.props = {{"leaf", "leaf", -6.8f, -0.4f, 4.0f, 1.4f, 1.0f, {}},
+                    {"signpost", "signpost_post", -3.5f, -3.0f, 6.0f, 0, 0, {}},
+                    {"signpost_arrow", "signpost_arrow", -3.5f, -1.9f, 5.9f, 2.6f, 1.2f, {}}};
     valley.hitBoxes = {{"tri_box", "tri", {-1.8f, -1.1f, 2.6f, -1.1f, 2.6f, 1.6f, -1.8f, 1.6f}}};
     valley.animations = {
         {"tri_wake", 3.0f, {{"tri_head", "rotate", {{0, -35}, {1.5f, -35}, {2.6f, 5}, {3.0f, 0}}},
@@ -292,6 +404,8 @@ std::vector<Picture> Pictures() {
                             {"tri_leg_back", "rotate", {{0, 0}, {0.5f, -20}, {1, 20}, {1.5f, -20}, {2, 0}}},
                             {"tri_head", "rotate", {{0, 0}, {1, 6}, {2, 0}}}}},
         {"sun_shine_loop", 4.0f, {{"sun", "rotate", {{0, 0}, {4, -90}}}}},
+        {"tri_munch", 2.0f, {{"tri_head", "rotate", {{0, 0}, {0.25f, -8}, {0.5f, 0}, {0.75f, -8}, {1, 0}, {1.25f, -8}, {1.5f, 0}}},
+                             {"tri_tail", "rotate", {{0, 0}, {1, 12}, {2, 0}}}}},
     };
 
     Picture forest;
@@ -303,6 +417,18 @@ std::vector<Picture> Pictures() {
     Append(forest.bones, Triceratops(-3.5f, -3.0f));
     Append(forest.bones, Stegosaurus(3.0f, -3.1f));
     forest.bones.push_back({"bush", "root", 6.2f, -3.6f, "bush", 0, 0.7f, 4.0f});
+    BoneNamed(forest.bones, "tri").hitW = 4.0f;
+    BoneNamed(forest.bones, "tri").hitH = 2.8f;
+    // Vines hang in the way into the forest until the beetle munches them; the floor is where
+    // Tri may walk; the berries are shared between the friends at the end.
+    forest.props = {{"cut_item_01", "vine", -7.0f, 2.0f, 3.0f, 0, 0, {}},
+                    {"cut_item_02", "vine", -5.6f, 2.4f, 3.0f, 0, 0, {}},
+                    {"cut_item_03", "vine", -4.2f, 2.0f, 3.0f, 0, 0, {}},
+                    {"beetle", "beetle", 1.5f, -4.2f, 2.9f, 1.6f, 1.4f, {}},
+                    {"forest_floor", "", 0, -3.2f, 7.5f, 23.0f, 2.8f, {}},
+                    {"tri_home", "", -3.5f, -3.0f, 5.5f, 0, 0, {}},
+                    {"berries_start", "", 6.0f, -2.2f, 3.9f, 0, 0, {}},
+                    {"berries", "berries", 6.0f, -2.2f, 3.9f, 1.4f, 1.2f, {}}};
     forest.hitBoxes = {{"tri_box", "tri", {-1.8f, -1.1f, 2.6f, -1.1f, 2.6f, 1.6f, -1.8f, 1.6f}},
                        {"steggy_box", "steggy", {-2.6f, -1.0f, 2.4f, -1.0f, 2.4f, 1.8f, -2.6f, 1.8f}}};
     // The friend hides behind the bush, its scale at 0, until it comes out towards Tri.
@@ -319,8 +445,47 @@ std::vector<Picture> Pictures() {
                                    {"steggy", "translate", {{0, 0, 0.4f}, {0.5f, 0, 0}, {1, 0, 0.4f}, {1.5f, 0, 0}, {2, 0, 0.4f}}},
                                    {"tri_tail", "rotate", {{0, 0}, {0.5f, 10}, {1, 0}, {1.5f, 10}, {2, 0}}}}},
         {"both_wave", 2.0f, {{"tri_head", "rotate", {{0, 0}, {1, 15}, {2, 0}}}, {"steggy_head", "rotate", {{0, 0}, {1, -15}, {2, 0}}}}},
+        // Tri waits at the edge of the forest, behind the vines, before she walks in.
+        {"tri_wait_edge", 2.0f, {steggyHidden, {"tri", "translate", {{0, -5.0f, 0}}}, {"tri_head", "rotate", {{0, 0}, {1, 6}, {2, 0}}}}},
+        {"tri_munch", 2.0f, {{"tri_head", "rotate", {{0, 0}, {0.25f, -8}, {0.5f, 0}, {0.75f, -8}, {1, 0}, {1.25f, -8}, {1.5f, 0}}}}},
+        {"steggy_munch", 2.0f, {{"steggy_head", "rotate", {{0, 0}, {0.25f, 8}, {0.5f, 0}, {0.75f, 8}, {1, 0}, {1.25f, 8}, {1.5f, 0}}}}},
     };
-    return {valley, forest};
+
+    // Between the valley and the forest: a river with stepping stones, mud on the stones, a
+    // crocodile, and a flag on each bank.
+    Picture river;
+    river.name = "ds01_river";
+    river.backdrops = {{"valley_sky", 0, 0, 9}, {"river_water", 0, -3.8f, 7.5f}};
+    river.bones = {Root()};
+    Append(river.bones, Triceratops(-10.5f, -2.8f));
+    BoneNamed(river.bones, "tri").hitW = 4.0f;
+    BoneNamed(river.bones, "tri").hitH = 2.8f;
+    Prop mud{"mud_area", "", 0, -3.6f, 5.8f, 10.5f, 2.0f, {}};
+    for (int i = 0; i < 4; ++i) mud.children.push_back({"mud_0" + std::to_string(i + 1), "mud", -3.9f + i * 2.6f, 0, -0.1f, 1.8f, 1.0f, {}});
+    Prop path{"river_path", "", 0, 0, 6.0f, 0, 0, {}};
+    path.children = {{"path_start", "bank_flag", -6.6f, -2.6f, -0.2f, 2.4f, 2.4f, {}},
+                     {"path_end", "bank_flag", 6.6f, -2.6f, -0.2f, 2.4f, 2.4f, {}},
+                     {"croc", "croc", 0.0f, -2.4f, -0.3f, 2.8f, 1.0f, {}}};
+    river.props = {{"bank_left", "river_bank", -9.75f, -4.1f, 7.0f, 0, 0, {}},
+                   {"bank_right", "river_bank", 9.75f, -4.1f, 7.0f, 0, 0, {}},
+                   {"stone_1", "stone", -3.9f, -3.6f, 6.5f, 0, 0, {}},
+                   {"stone_2", "stone", -1.3f, -3.6f, 6.5f, 0, 0, {}},
+                   {"stone_3", "stone", 1.3f, -3.6f, 6.5f, 0, 0, {}},
+                   {"stone_4", "stone", 3.9f, -3.6f, 6.5f, 0, 0, {}},
+                   mud,
+                   {"brush", "brush", 0, 0, 5.0f, 0, 0, {}},
+                   path};
+    river.hitBoxes = {{"tri_box", "tri", {-1.8f, -1.1f, 2.6f, -1.1f, 2.6f, 1.6f, -1.8f, 1.6f}}};
+    river.animations = {
+        {"tri_look_river", 2.0f, {{"tri_head", "rotate", {{0, 0}, {1, -10}, {2, 0}}}}},
+        // Hopping over the stones, one stone a loop; the far end of each hop is the moment to leap.
+        {"tri_hop_loop", 2.0f, {{"tri", "translate", {{0, 0, 0}, {0.5f, 0.6f, 1.2f}, {1.0f, 1.2f, 0}, {1.15f, 1.2f, 0}, {2.0f, 0, 0}}},
+                                {"tri_leg_front", "rotate", {{0, 0}, {0.5f, 25}, {1, 0}, {2, 0}}}}},
+        {"tri_small_hop", 0.6f, {{"tri", "translate", {{0, 0, 0}, {0.3f, 0, 0.6f}, {0.6f, 0, 0}}}}},
+        {"tri_leap", 2.5f, {{"tri", "translate", {{0, 0, 0}, {1.2f, 8.5f, 2.5f}, {2.0f, 17, 0}, {2.5f, 17, 0}}},
+                            {"tri_tail", "rotate", {{0, 0}, {1.2f, 20}, {2.5f, 0}}}}},
+    };
+    return {valley, river, forest};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,6 +531,22 @@ Json Skeleton(const Picture& picture) {
             {"skins", Json::array({{{"name", "default"}, {"attachments", attachments}}})}, {"animations", animations}};
 }
 
+Json SpriteNode(const std::string& name, const std::string& part, float x, float y, float z);
+
+Json PropNode(const Prop& prop) {
+    Json node = prop.part.empty() ? Json{{"name", prop.name}, {"transform", {{"position", {prop.x, prop.y, prop.depth}}}}}
+                                  : SpriteNode(prop.name, prop.part, prop.x, prop.y, prop.depth);
+    if (prop.hitW > 0) {
+        if (!node.contains("components")) node["components"] = Json::array();
+        node["components"].push_back(BoxCollider(0, 0, prop.hitW, prop.hitH));
+    }
+    if (!prop.children.empty()) {
+        node["children"] = Json::array();
+        for (const Prop& child : prop.children) node["children"].push_back(PropNode(child));
+    }
+    return node;
+}
+
 Json SpriteNode(const std::string& name, const std::string& part, float x, float y, float z) {
     const PartDrawing& drawing = Parts().at(part);
     return {{"name", name},
@@ -382,14 +563,30 @@ Json Template(const Picture& picture) {
     for (const Backdrop& backdrop : picture.backdrops) {
         children.push_back(SpriteNode(backdrop.part, backdrop.part, backdrop.x, backdrop.y, backdrop.depth));
     }
+    // Setup poses have no rotations: a bone stands at its parents' offsets added up. Nodes start
+    // there, so a node an interaction takes over before the first pose is where its bone is.
+    auto worldOf = [&](const PictureBone& bone) {
+        float x = 0, y = 0;
+        for (const PictureBone* b = &bone; b != nullptr;) {
+            x += b->x;
+            y += b->y;
+            auto parent = std::find_if(picture.bones.begin(), picture.bones.end(),
+                                       [&](const PictureBone& other) { return other.name == b->parent; });
+            b = parent != picture.bones.end() ? &*parent : nullptr;
+        }
+        return std::pair{x, y};
+    };
     for (const PictureBone& bone : picture.bones) {
         if (bone.part.empty()) continue;
+        const auto [x, y] = worldOf(bone);
         Json node = {{"name", bone.name},
-                     {"transform", {{"position", {0, 0, bone.depth}}}},
+                     {"transform", {{"position", {x, y, bone.depth}}}},
                      {"components", Json::array({{{"type", "BoneLink"}, {"boneName", bone.name}, {"mode", "Follow"}}})},
                      {"children", Json::array({SpriteNode(bone.name + "_picture", bone.part, bone.offsetX, bone.offsetY, 0)})}};
+        if (bone.hitW > 0) node["components"].push_back(BoxCollider(bone.offsetX, bone.offsetY, bone.hitW, bone.hitH));
         children.push_back(node);
     }
+    for (const Prop& prop : picture.props) children.push_back(PropNode(prop));
     return {{"name", picture.name},
             {"transform", {{"position", {0, 0, 0}}}},
             {"components", Json::array({{{"type", "SkeletonAnimation"},

@@ -5,6 +5,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/ui/Slider.h"
 #include "stories/DinoStoryStatsData.h"
+#include "stories/DragMultipleInteractionHandler.h"
+#include "stories/InteractionHandler.h"
 
 using namespace Zentor::Dino;
 using engine::LogLevel;
@@ -165,8 +167,8 @@ TEST_F(SceneViewTest, EachInteractionObjectOfTheSceneIsSetUpAndMissingNodesAreRe
     EXPECT_FLOAT_EQ(drag->Record()->CorrectWeightage, 0.25f);
 }
 
-// A run in which no interaction kind has registered its handler.
-class SceneViewWithoutHandlersTest : public SceneViewTest {
+// A run with the app's own handlers.
+class SceneViewWithAppHandlersTest : public SceneViewTest {
 protected:
     void SetUp() override {
         registerKinds = false;
@@ -174,15 +176,24 @@ protected:
     }
 };
 
-TEST_F(SceneViewWithoutHandlersTest, AKindWithoutAHandlerLeavesItsObjectsWithoutOne) {
+TEST_F(SceneViewWithAppHandlersTest, TheKindsPreparedWithTheSceneGetTheirHandlerClasses) {
     auto scene = InteractionScene(SceneAction::CLICK);
     scene->hasClickable = true;
+    scene->hasDragMultiple = true;
     ClickableObjData click;
     click.InteractableObjName = "obj_a";
+    DraggableMultipleObjData multiple;
+    multiple.InteractableObjName = "obj_b";
     scene->ClickableObjData = {click};
+    scene->DragMultipleObjData = {multiple};
     PlayStory(scene);
-    EXPECT_EQ(Warnings(), std::vector<std::string>{"WWWWWWWWWW :: [SceneActionView/SetInteractableObjsData] : No handler for CLICK objects"});
-    EXPECT_EQ(HandlerOn("obj_a"), nullptr);
+    EXPECT_TRUE(Warnings().empty());
+    engine::Transform* picture = Picture()->GetTransform();
+    auto* clickHandler = DinoStoryController::FindDeepChild(picture, "obj_a")->GetGameObject()->GetComponent<InteractionHandler>();
+    ASSERT_NE(clickHandler, nullptr);
+    EXPECT_EQ(clickHandler->Kind(), InteractionType::CLICK);
+    EXPECT_NE(DinoStoryController::FindDeepChild(picture, "obj_b")->GetGameObject()->GetComponent<DragMultipleInteractionHandler>(),
+              nullptr);
 }
 
 // The weighing of success reports and the player's verdicts on them.
