@@ -178,6 +178,7 @@ void DinoStoryView::Play(const std::shared_ptr<SceneActionData>& a_refSceneActio
         audio->StopBGSFX();
     }
     currSceneActionData = a_refSceneActionData;
+    sceneBranch.reset();
     successActionId = -1;
     ShowStoryPlayUI();
 
@@ -509,8 +510,12 @@ void DinoStoryView::OnCurrentActionOver(bool /*a_bClickOnNextButton*/, int a_iNe
 
 void DinoStoryView::OnCurrentSceneOver() {
     if (DinoStoryPlayUIView* play = storyPlayUIView.Get()) play->SetInteractionButtonStatus(false, "");
-    std::shared_ptr<SceneActionData> next =
-        currSceneActionData != nullptr ? currSceneActionData->NextSceneData.Get() : nullptr;
+    std::shared_ptr<SceneActionData> next;
+    if (sceneBranch.has_value()) {
+        next = sceneBranch->Get();
+    } else if (currSceneActionData != nullptr) {
+        next = currSceneActionData->NextSceneData.Get();
+    }
     if (DinoStoryController* controller = m_refController.Get()) controller->OnSceneFinished(next);
 }
 

@@ -10,6 +10,7 @@
 #include "stories/InPlayActionData.h"
 #include "stories/InteractionType.h"
 #include "stories/PopupType.h"
+#include "stories/SceneActionDataRef.h"
 #include "stories/StoryLoadData.h"
 #include "stories/StoryStats.h"
 
@@ -78,6 +79,8 @@ public:
     std::string MainResourceFileName;
     engine::Ref<SceneActionView> currSceneActionView;
     std::shared_ptr<SceneActionData> currSceneActionData;
+    // A cut's result picks the scene after this one for this play only; the scene record is shared.
+    std::optional<SceneActionDataRef> sceneBranch;
     // Into the actions of m_refActionScene, which it keeps.
     const ActionData* currActionData = nullptr;
     std::string CurrentBGMusicAudioFileName;

@@ -437,9 +437,7 @@ void SceneActionView::PostActionSequence(const InteractbleData& a_refInteractabl
         }
         case InteractionType::CUT: {
             const auto* cut = dynamic_cast<const CutObjData*>(&a_refInteractableObj);
-            if (cut != nullptr && cut->SuccessSceneActionData.IsSet() && view->currSceneActionData != nullptr) {
-                view->currSceneActionData->NextSceneData = cut->SuccessSceneActionData;
-            }
+            if (cut != nullptr && cut->SuccessSceneActionData.IsSet()) view->sceneBranch = cut->SuccessSceneActionData;
             success = true;
             if (cut != nullptr && cut->NoOfItemsToCut > 0) next = 0;
             break;
@@ -462,10 +460,7 @@ void SceneActionView::PoastActionFailure(const InteractbleData& a_refInteractabl
     DinoStoryView* view = dinoStoryView.Get();
     if (view == nullptr) return;
     // Also when there is none: the story then ends with this scene.
-    if (const auto* cut = dynamic_cast<const CutObjData*>(&a_refInteractableObj); cut != nullptr &&
-                                                                                 view->currSceneActionData != nullptr) {
-        view->currSceneActionData->NextSceneData = cut->FailSceneActionData;
-    }
+    if (const auto* cut = dynamic_cast<const CutObjData*>(&a_refInteractableObj)) view->sceneBranch = cut->FailSceneActionData;
     view->PlayPostActionSequence(false, a_refInteractableObj.NextActionId);
 }
 

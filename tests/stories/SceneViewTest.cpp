@@ -350,7 +350,9 @@ TEST_F(SceneViewTest, ACutBranchesTheStoryByItsResult) {
     // With pieces to cut, a success plays the success action at once.
     handler->ReportSuccess();
     EXPECT_EQ(View()->CurrActionId(), 5);
-    EXPECT_EQ(scene->NextSceneData.Get(), won);
+    ASSERT_TRUE(View()->sceneBranch.has_value());
+    EXPECT_EQ(View()->sceneBranch->Get(), won);
+    EXPECT_FALSE(scene->NextSceneData.IsSet()) << "the shared scene record keeps its own next scene";
     EXPECT_EQ(storiesState->StoryModeDeepDiveAnalytics.StoryCutInteractionSuccessCounter, 1);
 
     // Out of time: the failure scene (even none) follows, after the object's reaction.
@@ -361,11 +363,16 @@ TEST_F(SceneViewTest, ACutBranchesTheStoryByItsResult) {
     OpenInteraction(again);
     SceneView()->OnInteractionEndFailure(cut, InteractionType::CUT);
     EXPECT_EQ(View()->CurrActionId(), 4);
-    EXPECT_FALSE(again->NextSceneData.IsSet());
+    ASSERT_TRUE(View()->sceneBranch.has_value());
+    EXPECT_FALSE(View()->sceneBranch->IsSet());
+    EXPECT_EQ(again->NextSceneData.Get(), won);
     EXPECT_EQ(storiesState->StoryModeDeepDiveAnalytics.StoryCutInteractionFailureCounter, 1);
     // Another kind's failure changes nothing.
     SceneView()->OnInteractionEndFailure(cut, InteractionType::DRAG);
     EXPECT_EQ(View()->CurrActionId(), 4);
+    // Played again, the scene follows its own record until its cut decides.
+    OpenInteraction(again);
+    EXPECT_FALSE(View()->sceneBranch.has_value());
 }
 
 TEST_F(SceneViewTest, AMultiTargetDragCompletesOnlyWhenEveryTargetIsReached) {
