@@ -60,11 +60,14 @@ std::shared_ptr<Shader> Shader::FromResource(const std::string& path, const std:
     }
     std::string name;
     bool supported = true;
+    std::string greyAmount;
     for (const auto& [key, value] : json.items()) {
         if (key == "name" && value.is_string()) {
             name = value.get<std::string>();
         } else if (key == "supported" && value.is_boolean()) {
             supported = value.get<bool>();
+        } else if (key == "greyAmount" && value.is_string()) {
+            greyAmount = value.get<std::string>();
         } else {
             error = "unexpected member '" + key + "'";
             return nullptr;
@@ -75,6 +78,7 @@ std::shared_ptr<Shader> Shader::FromResource(const std::string& path, const std:
         return nullptr;
     }
     auto shader = Make(name, supported);
+    shader->SetGreyAmountProperty(std::move(greyAmount));
     shader->SetPath(path);
     return shader;
 }

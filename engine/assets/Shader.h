@@ -4,17 +4,23 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 // A shader known by name. Headless, a shader draws nothing; what matters is whether it is
-// found and whether it is supported. Besides the built-in names, a shader is found from the
-// resource "Shaders/<name>" (".shader.json": { "name": "...", "supported": true }).
+// found and whether it is supported, and, for pictures of the screen, the float property
+// that greys what it draws (0 the picture itself, 1 all grey). Besides the built-in names, a
+// shader is found from the resource "Shaders/<name>"
+// (".shader.json": { "name": "...", "supported": true, "greyAmount": "_Property" }).
 class Shader : public Asset {
 public:
     bool IsSupported() const { return m_supported; }
     void SetSupported(bool supported) { m_supported = supported; }
+    // Empty when the shader draws pictures in their own colours.
+    const std::string& GreyAmountProperty() const { return m_greyAmount; }
+    void SetGreyAmountProperty(std::string property) { m_greyAmount = std::move(property); }
 
     // Null when no shader of that name exists.
     static std::shared_ptr<Shader> Find(const std::string& name);
@@ -28,6 +34,7 @@ public:
 
 private:
     bool m_supported = true;
+    std::string m_greyAmount;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/Shader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -231,6 +232,13 @@ std::optional<Rect> MaskClip(const GameObject& object) {
     return clip;
 }
 
+// How grey the material's shader draws it.
+float GreyOf(const Material& material) {
+    const std::shared_ptr<Shader> shader = material.GetShader();
+    if (shader == nullptr || shader->GreyAmountProperty().empty()) return 0;
+    return std::clamp(material.GetFloat(shader->GreyAmountProperty()), 0.0f, 1.0f);
+}
+
 bool IsBoldFont(const std::string& name) {
     for (const char* weight : {"Bold", "Black", "Heavy"}) {
         if (name.find(weight) != std::string::npos) return true;
@@ -335,7 +343,10 @@ void AddGraphics(std::vector<DisplayItem>& items) {
         item.screenRect = rect->ScreenRect();
         item.clip = MaskClip(*object);
         Color c = g->GetColor();
-        if (std::shared_ptr<Material> m = g->GetMaterial()) c = c * m->MainColor();
+        if (std::shared_ptr<Material> m = g->GetMaterial()) {
+            c = c * m->MainColor();
+            item.grey = GreyOf(*m);
+        }
         c.a *= CanvasGroup::EffectiveAlpha(*object);
         item.color = c;
         if (const auto* text = dynamic_cast<const Text*>(g)) {

@@ -58,6 +58,8 @@ struct DisplayItem {
     std::shared_ptr<const Texture2D> texture;
     // The part of the texture shown, normalized.
     Rect uvRect{0, 0, 1, 1};
+    // How far its picture is drawn in grey (its material's shader says by which property).
+    float grey = 0;
     // A sprite renderer's or a UI skeleton part's picture, laid as its transform or bone lies;
     // the rect is then the box around it (for a renderer, the part of it in the viewport).
     // Without it the texture fills the rect.

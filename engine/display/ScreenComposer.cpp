@@ -42,6 +42,12 @@ Color Texel(const Texture2D& t, int x, int y) {
     return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
 }
 
+// The colour taken `amount` of the way to its own grey.
+Color Greyed(Color c, float amount) {
+    const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    return {c.r + (l - c.r) * amount, c.g + (l - c.g) * amount, c.b + (l - c.b) * amount, c.a};
+}
+
 // The texel under a point; outside 0..1 the texture repeats, as UV rects past its edge show.
 Color Sample(const Texture2D& t, float u, float v) {
     return Texel(t, static_cast<int>(std::floor(u * static_cast<float>(t.Width()))),
@@ -82,7 +88,8 @@ void DrawTexture(Texture2D& picture, const DisplayItem& item, const Span& span) 
                 }
             }
             if (sum.a <= 0) continue;
-            const Color c(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count);
+            Color c(sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / count);
+            if (item.grey > 0) c = Greyed(c, item.grey);
             ScreenComposer::BlendPixel(picture, x, y, item.color * c);
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/animation/skeletal/SkeletonDataAsset.h"
 #include "engine/animation/skeletal/SkeletonGraphic.h"
 #include "engine/assets/Material.h"
+#include "engine/assets/Shader.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +145,37 @@ TEST_F(ScreenComposerTest, PicturesShowTheirPixelsAndShrunkOnesAreAveraged) {
     EXPECT_EQ(picture.GetPixel(20, 5), kWhite);
     EXPECT_EQ(picture.GetPixel(20, 35), kWhite);
     EXPECT_NEAR(picture.GetPixel(100, 0).r, 128, 20);
+}
+
+// A shader can name the float property that greys its pictures (a locked tile's look).
+TEST_F(ScreenComposerTest, AShadersGreyAmountGreysThePictureByItsMaterialsValue) {
+    Shader::Register("test/greying")->SetGreyAmountProperty("_Amount");
+    Shader::Register("test/plain");
+    auto red = Sprite::Create("red", 1, 1);
+    red->SetTexture(std::make_shared<Texture2D>(1, 1, Pixel{255, 0, 0, 255}));
+    auto material = [](const char* shader, float amount) {
+        auto m = std::make_shared<Material>(shader);
+        m->SetFloat("_Amount", amount);
+        return m;
+    };
+    const std::pair<std::shared_ptr<Material>, Pixel> cases[] = {
+        {material("test/greying", 1), Pixel{76, 76, 76, 255}},
+        {material("test/greying", 0.5f), Pixel{166, 38, 38, 255}},
+        {material("test/greying", 0), Pixel{255, 0, 0, 255}},
+        {material("test/greying", -0.1f), Pixel{255, 0, 0, 255}},
+        {material("test/plain", 1), Pixel{255, 0, 0, 255}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        Image* image = Make("tile", Rect(i * 40.0f, 0, 40, 40))->AddComponent<Image>();
+        image->SetSprite(red);
+        image->SetMaterial(cases[i].first);
+    }
+    const Texture2D picture = Screen();
+    for (int i = 0; i < 5; ++i) {
+        const Pixel p = picture.GetPixel(i * 40 + 20, 20);
+        EXPECT_NEAR(p.r, cases[i].second.r, 1) << "case " << i;
+        EXPECT_NEAR(p.g, cases[i].second.g, 1) << "case " << i;
+    }
 }
 
 TEST_F(ScreenComposerTest, PicturesWithoutPixelsStandInAsTheirOwnPanelUnlessTheyOverflowTheScreen) {
