@@ -23,6 +23,13 @@ std::string ReadAll(const std::filesystem::path& file) {
 
 }  // namespace
 
+const std::string DriverFixture::kToLanguages = "wait 6\nhold ParentalDino1+ParentalDino4 3.5\nwait 1\n";
+const std::string DriverFixture::kToHome = kToLanguages +
+                                           "tap LanguageDoneButton\nwait 1\ntype EmailField parent@example.com\n"
+                                           "toggle ParentsToggle on\ntoggle TermsToggle on\ntap LoginDoneButton\nwait 1\n"
+                                           "tap ConfirmEmailButton\nwait 2\nslide GradeSlider 2\ntap GradeDoneButton\n"
+                                           "wait 22\nmarker found dinonorth_11 new\nwait 6\n";
+
 void DriverFixture::SetUp() {
     dir = std::filesystem::path(::testing::TempDir()) /
           ("driver-" + std::to_string(::getpid()) + "-" +

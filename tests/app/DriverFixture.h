@@ -19,6 +19,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Scripts from launch: to the language screen (the splash, then the grown-up's gate), and
+    // through set-up and the globe check to the home screen, in English.
+    static const std::string kToLanguages;
+    static const std::string kToHome;
+
     Result Run(const std::vector<std::string>& args, const std::string& input = "");
     // Writes a file under the test's folder and gives its path.
     std::string Write(const std::string& name, const std::string& text);

@@ -5,16 +5,6 @@
 
 namespace {
 
-// From launch to the language screen: the splash, then the grown-up's gate.
-const std::string kToLanguages = "wait 6\nhold ParentalDino1+ParentalDino4 3.5\nwait 1\n";
-
-// From launch through set-up and the globe check to the home screen.
-const std::string kToHome = kToLanguages +
-                            "tap LanguageDoneButton\nwait 1\ntype EmailField parent@example.com\n"
-                            "toggle ParentsToggle on\ntoggle TermsToggle on\ntap LoginDoneButton\nwait 1\n"
-                            "tap ConfirmEmailButton\nwait 2\nslide GradeSlider 2\ntap GradeDoneButton\nwait 22\n"
-                            "marker found dinonorth_11 new\nwait 6\n";
-
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }

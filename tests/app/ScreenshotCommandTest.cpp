@@ -11,13 +11,6 @@
 
 namespace {
 
-// A first launch in English to the home screen: the gate, the set-up screens, the globe check.
-const std::string kToHome =
-    "wait 6\nhold ParentalDino1+ParentalDino4 3.5\nwait 1\ntap LanguageDoneButton\nwait 1\n"
-    "type EmailField parent@example.com\ntoggle ParentsToggle on\ntoggle TermsToggle on\ntap LoginDoneButton\n"
-    "wait 1\ntap ConfirmEmailButton\nwait 2\nslide GradeSlider 2\ntap GradeDoneButton\nwait 22\n"
-    "marker found dinonorth_11 new\nwait-for CaptureMemoriesButton\n";
-
 struct Png {
     int width = 0;
     int height = 0;

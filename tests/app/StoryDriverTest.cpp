@@ -4,26 +4,6 @@
 
 namespace {
 
-// A first launch through the set-up to the home screen, logged in, with the globe known.
-const std::string kToHome = R"(wait 6
-hold ParentalDino1+ParentalDino4 3.5
-wait 1
-tap LanguageDoneButton
-wait 1
-type EmailField parent@example.com
-toggle ParentsToggle on
-toggle TermsToggle on
-tap LoginDoneButton
-wait 1
-tap ConfirmEmailButton
-wait 2
-slide GradeSlider 2
-tap GradeDoneButton
-wait 22
-marker found dinonorth_11 new
-wait 6
-)";
-
 // The whole first story, as a child plays it: a tap, drags, a turn, a rub, a drawn path, a
 // well-timed tap (after one too early, which only hops), the
 // cut, the walk, the find step, the shared berries, the Next buttons, the end.

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TextAsset.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <map>
 #include <memory>
@@ -16,24 +17,6 @@ using namespace Zentor::Dino;
 using engine::LogLevel;
 
 namespace {
-
-// Files over the content folder's, by path under resources/.
-class TableBundle : public engine::ResourceProvider {
-public:
-    std::map<std::string, std::string> files;
-    bool Read(const std::string& a_strFile, std::string& a_refBytes) override {
-        auto it = files.find(a_strFile);
-        if (it == files.end()) return false;
-        a_refBytes = it->second;
-        return true;
-    }
-    std::vector<std::string> Files() override {
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : files) names.push_back(name);
-        return names;
-    }
-    std::string Describe(const std::string& a_strFile) override { return "bundle tables: " + a_strFile; }
-};
 
 std::string Miss(const std::string& a_strLanguage, const std::string& a_strKey) {
     return "WWWWWWWWWW :: [LanguageManager/GetUIContentFromDictKey] :: CurrentLanguage : " + a_strLanguage +
@@ -203,7 +186,8 @@ TEST_F(LanguageManagerTest, EnglishDinosaursReadAgainAreNewRecordsInFileOrder) {
 
 TEST_F(LanguageManagerTest, EnglishTablesWhoseFilesChangedAreReadAgain) {
     // New texts of the same tables, as a content bundle brings them.
-    auto bundle = std::make_shared<TableBundle>();
+    // Files over the content folder's, by path under resources/.
+    auto bundle = std::make_shared<testing_support::MemoryFiles>("bundle tables");
     bundle->files["LanguageUIContent/English/UIContent.json"] = R"({"hello_text":{"Text":"Hi"}})";
     bundle->files["LanguageUIContent/English/DinoAdventuresContent.json"] = R"({"story_line":"Long ago"})";
     bundle->files["LanguageUIContent/English/DinoModelHash.json"] = R"({"Stego":{"Title":"Stego"}})";

@@ -8,6 +8,7 @@
 #include "engine/scene/TemplateAsset.h"
 #include "engine/scene/TextAsset.h"
 #include "engine/storage/Paths.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -191,25 +192,8 @@ TEST_F(ResourcesFixture, ARoutineAwaitingAReleaseResumesInTheNextFramesRoutineSt
     EXPECT_TRUE(releaser->lateUpdateSawResume);  // resumed in step 5, before LateUpdate
 }
 
-class MapProvider : public ResourceProvider {
-public:
-    std::map<std::string, std::string> files;
-    bool Read(const std::string& file, std::string& bytes) override {
-        auto it = files.find(file);
-        if (it == files.end()) return false;
-        bytes = it->second;
-        return true;
-    }
-    std::vector<std::string> Files() override {
-        std::vector<std::string> names;
-        for (auto& [name, bytes] : files) names.push_back(name);
-        return names;
-    }
-    std::string Describe(const std::string& file) override { return "bundle test: " + file; }
-};
-
 TEST_F(ResourcesFixture, AProviderAnswersBeforeTheBuiltInFolder) {
-    auto provider = std::make_shared<MapProvider>();
+    auto provider = std::make_shared<testing_support::MemoryFiles>("bundle test");
     provider->files["Texts/hello.txt"] = "from the bundle";
     provider->files["Bundle/only.template.json"] = "{ broken";
     provider->files["UI/extra.template.json"] = R"({"name": "Extra"})";

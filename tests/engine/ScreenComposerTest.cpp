@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -211,24 +212,6 @@ TEST_F(ScreenComposerTest, ModelsShowAsTheSilhouetteTheirBoxSpans) {
     EXPECT_EQ(picture.GetPixel(62, 12), kWhite) << "the box's corner is outside its silhouette";
 }
 
-// Skeleton files and part pictures as a bundle would give them.
-class PictureFiles : public ResourceProvider {
-public:
-    std::map<std::string, std::string> files;
-    bool Read(const std::string& file, std::string& bytes) override {
-        auto it = files.find(file);
-        if (it == files.end()) return false;
-        bytes = it->second;
-        return true;
-    }
-    std::vector<std::string> Files() override {
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : files) names.push_back(name);
-        return names;
-    }
-    std::string Describe(const std::string& file) override { return "test: " + file; }
-};
-
 // A square block on the root and a bar on an arm two units out: the setup pose spans
 // (-0.5, -0.5)..(3, 0.5), fitted into 140 x 40 pixels at 40 pixels a unit.
 constexpr const char* kArmSkeleton = R"({
@@ -241,7 +224,7 @@ class UiSkeletonTest : public ScreenComposerTest {
 protected:
     void SetUp() override {
         ScreenComposerTest::SetUp();
-        m_files = std::make_shared<PictureFiles>();
+        m_files = std::make_shared<testing_support::MemoryFiles>("test");
         m_files->files["Pics/arm.skel.json"] = kArmSkeleton;
         m_files->files["Pics/Parts/block.png"] = Texture2D(100, 100, kRed).EncodeToPNG();
         m_files->files["Pics/Parts/bar.png"] = Texture2D(200, 50, kBlue).EncodeToPNG();
@@ -265,7 +248,8 @@ protected:
 
     static constexpr Pixel kRed{255, 0, 0, 255};
     static constexpr Pixel kBlue{0, 0, 255, 255};
-    std::shared_ptr<PictureFiles> m_files;
+    // Skeleton files and part pictures as a bundle would give them.
+    std::shared_ptr<testing_support::MemoryFiles> m_files;
 };
 
 TEST_F(UiSkeletonTest, PartsAreDrawnWhereThePoseLaysThemInTheRect) {

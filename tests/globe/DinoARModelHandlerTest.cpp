@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "globe/DinoARModelHandler.h"
 #include "globe/DinoARModelTextManager.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <cmath>
 #include <map>
@@ -23,24 +24,6 @@ using namespace engine;
 using namespace Zentor::Dino;
 
 namespace {
-
-// Models the built-in content does not have, for the handler's fallbacks.
-class TestModels : public ResourceProvider {
-public:
-    std::map<std::string, std::string> files;
-    bool Read(const std::string& file, std::string& bytes) override {
-        auto it = files.find(file);
-        if (it == files.end()) return false;
-        bytes = it->second;
-        return true;
-    }
-    std::vector<std::string> Files() override {
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : files) names.push_back(name);
-        return names;
-    }
-    std::string Describe(const std::string& file) override { return "test models: " + file; }
-};
 
 constexpr float EDGE_SCALE = 0.5f;
 constexpr float CENTRE_SCALE = 0.8f;
@@ -56,7 +39,7 @@ protected:
     void SetUp() override {
         ExploreFixture::SetUp();
         BootApp();
-        m_models = std::make_shared<TestModels>();
+        m_models = std::make_shared<testing_support::MemoryFiles>("test models");
         Resources::AddProvider(m_models);
 
         GameObject* cameraObject = GameObject::Create("Camera");
@@ -102,7 +85,8 @@ protected:
     GameObject* target = nullptr;
 
 private:
-    std::shared_ptr<TestModels> m_models;
+    // Models the built-in content does not have, for the handler's fallbacks.
+    std::shared_ptr<testing_support::MemoryFiles> m_models;
 };
 
 TEST_F(DinoARModelHandlerTest, InitPlacesTheModelWithTheMarkersTransformAndGivesItATapBoxAndAShadow) {

@@ -24,6 +24,7 @@
 #include "lockmode/DinoLockModeModelManager.h"
 #include "lockmode/DinoLockModeUIManager.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,24 +45,6 @@ public:
         ++entered;
     }
     void OnStateChanged(Zentor::Dino::DinoGameStates, Zentor::Dino::DinoGameStates) override {}
-};
-
-// Resources the built-in content does not have: test models, clips and templates.
-class TestResources : public engine::ResourceProvider {
-public:
-    std::map<std::string, std::string> files;
-    bool Read(const std::string& file, std::string& bytes) override {
-        auto it = files.find(file);
-        if (it == files.end()) return false;
-        bytes = it->second;
-        return true;
-    }
-    std::vector<std::string> Files() override {
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : files) names.push_back(name);
-        return names;
-    }
-    std::string Describe(const std::string& file) override { return "test resources: " + file; }
 };
 
 // A booted app with the English tables and a base scene built in code: sound, the event
@@ -85,7 +68,7 @@ protected:
         if (resources != nullptr) engine::Resources::RemoveProvider(resources);
         Boot();
         Zentor::Dino::GameConfig::GameConfigData();
-        resources = std::make_shared<TestResources>();
+        resources = std::make_shared<testing_support::MemoryFiles>("test resources");
         engine::Resources::AddProvider(resources);
         AddTestDinosaurs();
         BuildBase();
@@ -222,7 +205,8 @@ protected:
         return static_cast<size_t>(std::count(transcript.begin(), transcript.end(), a_strLine));
     }
 
-    std::shared_ptr<TestResources> resources;
+    // Resources the built-in content does not have: test models, clips and templates.
+    std::shared_ptr<testing_support::MemoryFiles> resources;
     Zentor::Dino::DinoGameController* controller = nullptr;
     Zentor::Dino::DinoLockModeController* lockState = nullptr;
     ReturnState* exploreState = nullptr;

@@ -34,6 +34,7 @@
 #include "stories/StoryInteractionHandler.h"
 #include "stories/DinoStorySelectionUIView.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/MemoryFiles.h"
 
 #include <map>
 #include <memory>
@@ -42,21 +43,9 @@
 
 // Story content the built-in stories do not have: a picture with known animation lengths and
 // nodes for interaction objects, clips of known lengths and their story texts.
-class StoryTestResources : public engine::ResourceProvider {
+class StoryTestResources : public testing_support::MemoryFiles {
 public:
-    std::map<std::string, std::string> files;
-    bool Read(const std::string& a_strFile, std::string& a_strBytes) override {
-        auto it = files.find(a_strFile);
-        if (it == files.end()) return false;
-        a_strBytes = it->second;
-        return true;
-    }
-    std::vector<std::string> Files() override {
-        std::vector<std::string> names;
-        for (const auto& [name, bytes] : files) names.push_back(name);
-        return names;
-    }
-    std::string Describe(const std::string& a_strFile) override { return "story test resources: " + a_strFile; }
+    StoryTestResources() : MemoryFiles("story test resources") {}
 
     void Clip(const std::string& a_strPath, float a_fLength) {
         const std::string name = a_strPath.substr(a_strPath.rfind('/') + 1);
